@@ -1,0 +1,92 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace zk {
+
+namespace {
+bool ParseDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+bool ParseU64(const std::string& s, uint64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string AppUsage() {
+  return "usage: zorvik [options]\n"
+         "  --headless         run without a window: fixed frame time, scripted input, JSON report\n"
+         "  --seed N           seed of the world's random generator (default 1)\n"
+         "  --seconds S        run for S seconds of game time, then exit (default 10 when headless)\n"
+         "  --fps F            frames per second of the fixed frame time (default 60)\n"
+         "  --input FILE       scripted input, one event per line: SECONDS ACTION ...\n"
+         "                     tap X Y | press X Y | drag X Y | release | swipe left|right|up|down |\n"
+         "                     doubletap | key escape|left|right|up|down|space | click NAME\n"
+         "                     (X Y in the 480 x 800 reference space, y up; '#' starts a comment)\n"
+         "  --report FILE      write the JSON report there (default: standard output)\n"
+         "  --data-dir DIR     where saved progress lives (default $XDG_DATA_HOME/zorvik)\n"
+         "  --help             show this text\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorvik";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zorvik";
+  return "zorvik-data";
+}
+
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseU64(v, o.seed)) {
+        error = "--seed needs a non-negative integer, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
+        error = "--seconds needs a non-negative number, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.secondsGiven = true;
+    } else if (a == "--fps") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, o.fps) || o.fps < 1 || o.fps > 1000) {
+        error = "--fps needs a number between 1 and 1000, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--report") {
+      if (!value(o.reportFile)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace zk

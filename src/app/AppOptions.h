@@ -1,0 +1,30 @@
+#pragma once
+// Command-line options of the zorvik binary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+struct AppOptions {
+  bool headless = false;
+  bool help = false;
+  uint64_t seed = 1;
+  double seconds = 10.0;
+  bool secondsGiven = false;
+  double fps = 60.0;
+  std::string inputFile;
+  std::string reportFile;
+  std::string dataDir;  // empty: the default user data directory
+};
+
+/// Parses argv; on a bad option returns nullopt and sets error to a one-line reason.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+/// The text printed by --help.
+std::string AppUsage();
+/// $XDG_DATA_HOME/zorvik, else $HOME/.local/share/zorvik, else ./zorvik-data.
+std::string DefaultDataDir();
+
+}  // namespace zk

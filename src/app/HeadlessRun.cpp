@@ -1,0 +1,61 @@
+#include "app/HeadlessRun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/InputScript.h"
+#include "core/GameBoot.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+
+namespace zk {
+
+int RunHeadless(const AppOptions& options) {
+  std::vector<ScriptEvent> script;
+  if (!options.inputFile.empty()) {
+    std::string error;
+    auto parsed = LoadInputScript(options.inputFile, error);
+    if (!parsed) {
+      std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+      return 2;
+    }
+    script = std::move(*parsed);
+  }
+
+  EngineConfig config;
+  config.seed = options.seed;
+  Engine engine(config);
+  PostScript(script, engine.GetInput());
+
+  GameConfig game;
+  game.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  BootGame(engine, game);
+
+  const float frame = static_cast<float>(1.0 / options.fps);
+  const long long frames = std::llround(options.seconds * options.fps);
+  for (long long i = 0; i < frames; ++i) engine.Step(frame);
+
+  Json report = Json::MakeObject();
+  report.Set("seed", static_cast<double>(options.seed));
+  report.Set("seconds", options.seconds);
+  report.Set("frames", engine.FrameCount());
+  report.Set("fixedSteps", engine.FixedStepCount());
+  AddGameReport(report);
+  const std::string text = report.Dump(2) + "\n";
+
+  if (options.reportFile.empty()) {
+    std::cout << text;
+  } else {
+    std::ofstream out(options.reportFile, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+      std::fprintf(stderr, "zorvik: cannot write the report to %s\n", options.reportFile.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace zk

@@ -1,0 +1,32 @@
+#pragma once
+// Scripted input for headless runs: one event per line, "SECONDS ACTION ...".
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+
+namespace zk {
+
+struct ScriptEvent {
+  enum class Kind { Tap, Press, Drag, Release, Swipe, DoubleTap, Key, Click };
+  double time = 0;
+  Kind kind = Kind::Tap;
+  Vector2 position;  // reference space (480 x 800, y up)
+  SwipeDirection swipe = SwipeDirection::Left;
+  KeyCode key = KeyCode::Escape;
+  std::string target;  // click
+  int line = 0;
+};
+
+/// Parses script text; on the first malformed line returns nullopt and sets error
+/// to "NAME:LINE: reason".
+std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text, const std::string& name,
+                                                         std::string& error);
+/// Reads and parses a file; a missing file is an error naming it.
+std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::string& path, std::string& error);
+/// Posts the events to the engine's input at their times (press/drag/release in screen pixels).
+void PostScript(const std::vector<ScriptEvent>& events, Input& input);
+
+}  // namespace zk

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+#include "app/InputScript.h"
+
+namespace zk::test {
+namespace {
+
+TEST(InputScript, ParsesEveryActionAndSkipsComments) {
+  std::string error;
+  auto events = ParseInputScript(
+      "# warm-up\n"
+      "0.5 tap 240 400\n"
+      "1 press 10 20   # begin\n"
+      "1.05 drag 10 80\n"
+      "1.1 release\n"
+      "\n"
+      "2 swipe left\n"
+      "2.5 doubletap\n"
+      "3 key escape\n"
+      "4 click containUIPlay/ButtonPause\n"
+      "5 click MessageBonusFirst.ButtonCloseBox\n",
+      "run.txt", error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 9u);
+  EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Tap);
+  EXPECT_FLOAT_EQ((*events)[0].position.x, 240.f);
+  EXPECT_EQ((*events)[4].swipe, SwipeDirection::Left);
+  EXPECT_EQ((*events)[4].line, 7);
+  EXPECT_EQ((*events)[7].target, "containUIPlay/ButtonPause");
+  EXPECT_EQ((*events)[8].target, "MessageBonusFirst.ButtonCloseBox");
+}
+
+TEST(InputScript, MalformedLinesNameTheFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"1 jump", "run.txt:1: unknown action 'jump'"},
+      {"\nabc tap 1 2", "run.txt:2: 'abc' is not a time in seconds"},
+      {"-1 release", "run.txt:1: '-1' is not a time in seconds"},
+      {"1 tap 5", "run.txt:1: tap needs two numbers: X Y"},
+      {"1 swipe sideways", "run.txt:1: unknown swipe direction 'sideways'"},
+      {"1 click", "run.txt:1: click needs one name (no spaces)"},
+      {"2", "run.txt:1: missing action after the time"},
+      {"1 release now", "run.txt:1: release takes no arguments"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(c.text, "run.txt", error)) << c.text;
+    EXPECT_EQ(error, c.expected);
+  }
+}
+
+TEST(AppOptions, ParsesValuesAndRejectsBadOnes) {
+  std::string error;
+  auto o = ParseAppOptions({"--headless", "--seed", "9", "--seconds", "2.5", "--fps", "30", "--report", "r.json",
+                            "--data-dir", "/tmp/x", "--input", "in.txt"},
+                           error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->seed, 9u);
+  EXPECT_DOUBLE_EQ(o->seconds, 2.5);
+  EXPECT_DOUBLE_EQ(o->fps, 30);
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"}, {"--seed"}, {"--seed", "x"}, {"--seconds", "-1"}, {"--fps", "0"}, {"--seconds", "nan"}};
+  for (const auto& args : bad) {
+    error.clear();
+    EXPECT_FALSE(ParseAppOptions(args, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zk::test
