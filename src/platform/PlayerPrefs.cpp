@@ -1,0 +1,69 @@
+#include "platform/PlayerPrefs.h"
+
+#include <map>
+#include <variant>
+
+namespace zk {
+
+namespace {
+
+class MemoryPreferences final : public PreferenceBackend {
+ public:
+  std::optional<std::string> GetString(std::string_view key) const override {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
+    return std::get<std::string>(it->second);
+  }
+  std::optional<int> GetInt(std::string_view key) const override {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return std::nullopt;
+    return std::get<int>(it->second);
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    values_[std::string(key)] = std::string(value);
+  }
+  void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
+  bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  void DeleteKey(std::string_view key) override {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+  }
+  void DeleteAll() override { values_.clear(); }
+  bool Flush() override { return true; }
+
+ private:
+  std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+};
+
+std::unique_ptr<PreferenceBackend>& Slot() {
+  static std::unique_ptr<PreferenceBackend> backend = MakeMemoryPreferences();
+  return backend;
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceBackend> MakeMemoryPreferences() { return std::make_unique<MemoryPreferences>(); }
+
+void PlayerPrefs::SetBackend(std::unique_ptr<PreferenceBackend> backend) {
+  if (Slot()) Slot()->Flush();
+  Slot() = backend ? std::move(backend) : MakeMemoryPreferences();
+}
+
+PreferenceBackend& PlayerPrefs::Backend() { return *Slot(); }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
+  auto v = Slot()->GetString(key);
+  return v ? *v : std::string(def);
+}
+int PlayerPrefs::GetInt(std::string_view key, int def) {
+  auto v = Slot()->GetInt(key);
+  return v ? *v : def;
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Slot()->SetString(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) { Slot()->SetInt(key, value); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Slot()->HasKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Slot()->DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Slot()->DeleteAll(); }
+bool PlayerPrefs::Save() { return Slot()->Flush(); }
+
+}  // namespace zk

@@ -1,0 +1,49 @@
+#pragma once
+// The key-value preference store the game saves its progress in. Game code
+// uses the static facade; the front end chooses the backend (a database file
+// in the data directory, or memory for tests).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+/// Where preferences live. A flush makes every change so far durable at once.
+class PreferenceBackend {
+ public:
+  virtual ~PreferenceBackend() = default;
+  virtual std::optional<std::string> GetString(std::string_view key) const = 0;
+  virtual std::optional<int> GetInt(std::string_view key) const = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  /// Commits; false (and a log line) when the change could not be made durable.
+  virtual bool Flush() = 0;
+};
+
+/// Keeps everything in memory; Flush always succeeds.
+std::unique_ptr<PreferenceBackend> MakeMemoryPreferences();
+
+struct PlayerPrefs {
+  /// Installs the backend (the previous one is flushed and dropped).
+  static void SetBackend(std::unique_ptr<PreferenceBackend> backend);
+  static PreferenceBackend& Backend();
+
+  /// The stored string, or def when the key is absent or holds an integer.
+  static std::string GetString(std::string_view key, std::string_view def = "");
+  /// The stored integer, or def when the key is absent or holds a string.
+  static int GetInt(std::string_view key, int def = 0);
+  static void SetString(std::string_view key, std::string_view value);
+  static void SetInt(std::string_view key, int value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  /// Makes every change so far durable.
+  static bool Save();
+};
+
+}  // namespace zk
