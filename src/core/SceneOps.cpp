@@ -3,6 +3,11 @@
 #include "core/Modules.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/text/FontRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "runner/CameraController.h"
 #include "track/TerrainController.h"
 
@@ -39,13 +44,45 @@ void DestroyChildren(const Ref<GameObject>& object) {
   for (Transform* c : object->transform.Children()) Engine::Current().Destroy(&c->gameObject());
 }
 
-// Interface parts (labels, buttons, images, animation controllers, particles).
-void SetText(const Ref<GameObject>&, std::string_view) {}
-std::string GetText(const Ref<GameObject>&) { return {}; }
-void SetFont(const Ref<GameObject>&, bool) {}
-void SetTrigger(const Ref<GameObject>&, std::string_view) {}
-void SetInteractable(const Ref<GameObject>&, bool) {}
-void SetImageEnabled(const Ref<GameObject>&, bool) {}
+namespace {
+Text* LabelOf(const Ref<GameObject>& o) {
+  if (!o) return nullptr;
+  if (Text* t = o->GetComponent<Text>()) return t;
+  return o->GetComponentInChildren<Text>(true);
+}
+}  // namespace
+
+void SetText(const Ref<GameObject>& label, std::string_view text) {
+  if (Text* t = LabelOf(label)) t->SetText(std::string(text));
+}
+
+std::string GetText(const Ref<GameObject>& label) {
+  Text* t = LabelOf(label);
+  return t ? t->GetText() : std::string();
+}
+
+void SetFont(const Ref<GameObject>& label, bool bodyFont) {
+  if (Text* t = LabelOf(label)) {
+    t->SetFont(FontRegistry::Default().LanguageFont(Modules::indexLanguage, bodyFont ? FontSlot::B : FontSlot::A));
+    t->SetLanguage(std::string(FontRegistry::LanguageCode(Modules::indexLanguage)));
+  }
+}
+
+void SetTrigger(const Ref<GameObject>& object, std::string_view trigger) {
+  if (!object) return;
+  if (Animator* a = object->GetComponent<Animator>()) a->SetTrigger(trigger);
+}
+
+void SetInteractable(const Ref<GameObject>& button, bool interactable) {
+  if (!button) return;
+  if (Selectable* s = button->GetComponent<Selectable>()) s->SetInteractable(interactable);
+}
+
+void SetImageEnabled(const Ref<GameObject>& image, bool enabled) {
+  if (!image) return;
+  if (Image* i = image->GetComponent<Image>()) i->SetEnabled(enabled);
+}
+
 void PlayParticles(const Ref<GameObject>&) {}
 
 }  // namespace zk::SceneOps
