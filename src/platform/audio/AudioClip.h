@@ -27,6 +27,7 @@ class AudioClip {
   int Frames() const { return static_cast<int>(samples_.size()) / channels_; }
   /// Length in seconds at pitch 1.
   float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
+  /// Interleaved samples, Frames() * Channels() of them.
   const std::vector<float>& Samples() const { return samples_; }
   /// The sample of a frame and channel; 0 outside the clip.
   float Sample(int frame, int channel) const;

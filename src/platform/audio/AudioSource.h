@@ -16,6 +16,7 @@ class AudioSource : public Component {
   ~AudioSource() override;
   const char* TypeName() const override { return "AudioSource"; }
 
+  /// The clip played; null plays nothing.
   const AudioClipRef& Clip() const { return clip_; }
   /// Changing the clip stops what is playing.
   void SetClip(AudioClipRef clip);

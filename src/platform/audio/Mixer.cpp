@@ -53,31 +53,43 @@ void Mixer::MixLocked(float* out, int frames) {
   for (Voice& v : voices_) {
     const AudioClip& clip = *v.clip;
     const int length = clip.Frames();
+    const int clipChannels = clip.Channels();
+    const float* data = clip.Samples().data();
     const double step = std::max(0.0, static_cast<double>(v.settings.pitch)) * clip.SampleRate() /
                         static_cast<double>(sampleRate_);
     const float gain = v.settings.volume * masterVolume_;
-    const bool stereoClip = clip.Channels() == 2;
+    const bool loop = v.settings.loop;
+    // Sample c of frame i, with the frame after the last one silent (or the first, in a loop).
+    auto at = [&](int i, int c) -> float {
+      if (i >= length) {
+        if (!loop) return 0.f;
+        i = 0;
+      }
+      return data[static_cast<size_t>(i) * static_cast<size_t>(clipChannels) + static_cast<size_t>(c)];
+    };
     for (int f = 0; f < frames; ++f) {
       if (v.position >= length) {
-        if (!v.settings.loop) break;
+        if (!loop) break;
         v.position = std::fmod(v.position, static_cast<double>(length));
       }
-      // Linear interpolation between neighbouring frames; a loop wraps to its start.
+      // Linear interpolation between neighbouring frames.
       const int i0 = static_cast<int>(v.position);
-      const int i1 = i0 + 1 < length ? i0 + 1 : (v.settings.loop ? 0 : length);
       const float t = static_cast<float>(v.position - i0);
       float* frame = out + static_cast<size_t>(f) * static_cast<size_t>(channels_);
-      if (channels_ == 2) {
-        const int right = stereoClip ? 1 : 0;
-        frame[0] += gain * (clip.Sample(i0, 0) + t * (clip.Sample(i1, 0) - clip.Sample(i0, 0)));
-        frame[1] += gain * (clip.Sample(i0, right) + t * (clip.Sample(i1, right) - clip.Sample(i0, right)));
-      } else {
-        float a = clip.Sample(i0, 0), b = clip.Sample(i1, 0);
-        if (stereoClip) {
-          a = 0.5f * (a + clip.Sample(i0, 1));
-          b = 0.5f * (b + clip.Sample(i1, 1));
+      const float l0 = at(i0, 0), l1 = at(i0 + 1, 0);
+      const float left = l0 + t * (l1 - l0);
+      if (clipChannels == 2) {
+        const float r0 = at(i0, 1), r1 = at(i0 + 1, 1);
+        const float right = r0 + t * (r1 - r0);
+        if (channels_ == 2) {
+          frame[0] += gain * left;
+          frame[1] += gain * right;
+        } else {
+          frame[0] += gain * 0.5f * (left + right);
         }
-        frame[0] += gain * (a + t * (b - a));
+      } else {
+        frame[0] += gain * left;
+        if (channels_ == 2) frame[1] += gain * left;
       }
       v.position += step;
     }

@@ -23,6 +23,7 @@ class Mixer {
   /// Output format: sampleRate frames per second, 1 or 2 interleaved channels.
   explicit Mixer(int sampleRate = 48000, int channels = 2);
 
+  /// The output format.
   int SampleRate() const { return sampleRate_; }
   int Channels() const { return channels_; }
 
@@ -30,6 +31,7 @@ class Mixer {
   int Play(AudioClipRef clip, VoiceSettings settings);
   /// Changes a playing voice; unknown or finished voices are ignored.
   void Set(int voice, VoiceSettings settings);
+  /// Ends a voice at once (unknown ids are ignored).
   void Stop(int voice);
   void StopAll();
   /// True while the voice has samples left (always for a looping one) and was not stopped.

@@ -42,6 +42,7 @@ class DesktopDevice final : public DeviceBackend {
   void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
   void SetVSyncCount(int count) override { vSyncCount_ = count; }
 
+  /// True once the game asked to quit; the front end ends the program.
   bool QuitRequested() const { return quitRequested_; }
   /// The last requested values, for the front end to apply (-1 until set; the
   /// sleep timeout -2 means the system's own).

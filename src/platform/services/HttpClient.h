@@ -40,8 +40,11 @@ std::string FormEncode(std::string_view text);
 /// The fields of a form post, sent in the order they were added.
 class HttpForm {
  public:
+  /// Appends a field (any bytes in name and value; the client encodes them).
   HttpForm& AddField(std::string name, std::string value);
+  /// Appends a field with the value as decimal text.
   HttpForm& AddField(std::string name, int value);
+  /// The fields in the order they were added.
   const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
   /// "name=value&name=value" with every name and value encoded by FormEncode.
   std::string Encode() const;
@@ -72,6 +75,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   int StatusCode() const { return status_; }
   /// The reply body as text (also kept after an HTTP error status).
   const std::string& Text() const { return body_; }
+  /// The reply body as bytes.
   std::span<const uint8_t> Bytes() const {
     return {reinterpret_cast<const uint8_t*>(body_.data()), body_.size()};
   }
@@ -118,6 +122,7 @@ class HttpClient final : public EngineSystem {
   void BeginFrame() override;
   /// Requests started and not yet done.
   size_t InFlight() const;
+  /// Limits and time-outs of new requests.
   const HttpSettings& Settings() const { return settings_; }
   /// Applies to requests started from now on.
   void SetSettings(HttpSettings settings) { settings_ = settings; }
@@ -135,6 +140,7 @@ class HttpClient final : public EngineSystem {
 /// Requests through the HTTP client of the current engine; without one, each
 /// request is returned done with an error.
 struct Http {
+  /// HttpClient::PostForm, Get and GetPicture of the current engine's client.
   static HttpRequestRef PostForm(std::string_view url, const HttpForm& form);
   static HttpRequestRef Get(std::string_view url);
   static HttpRequestRef GetPicture(std::string_view url);

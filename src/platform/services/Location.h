@@ -63,6 +63,7 @@ struct Location {
   static LocationBackend& Backend();
 
   static bool IsEnabledByUser() { return Backend().IsEnabledByUser(); }
+  /// The operations of the installed backend (see LocationBackend).
   static void Start() { Backend().Start(); }
   static void Stop() { Backend().Stop(); }
   static LocationServiceStatus Status() { return Backend().Status(); }

@@ -1,5 +1,6 @@
 #include "platform/services/ServiceSettings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -48,21 +49,23 @@ enum class Field { Score, Geocoding, Link, Privacy, Location, ConnectTimeout, Ti
 
 struct OptionInfo {
   std::string_view option;
+  std::string_view argument;
   std::string_view env;
   Field field;
   std::string_view help;
 };
 
 constexpr OptionInfo kOptions[] = {
-    {"--score-server", "ZORVIK_SCORE_SERVER", Field::Score, "URL    score server base address"},
-    {"--geocoding-server", "ZORVIK_GEOCODING_SERVER", Field::Geocoding, "URL reverse-geocoding base address"},
-    {"--link-server", "ZORVIK_LINK_SERVER", Field::Link, "URL     link service base address"},
-    {"--privacy-url", "ZORVIK_PRIVACY_URL", Field::Privacy, "URL     privacy-policy page"},
-    {"--location", "ZORVIK_LOCATION", Field::Location,
-     "LAT,LON    fixed device position (location off without it)"},
-    {"--http-connect-timeout", "ZORVIK_HTTP_CONNECT_TIMEOUT", Field::ConnectTimeout,
-     "S  seconds to wait for a connection"},
-    {"--http-timeout", "ZORVIK_HTTP_TIMEOUT", Field::Timeout, "S          seconds a whole request may take"},
+    {"--score-server", "URL", "ZORVIK_SCORE_SERVER", Field::Score, "score server base address"},
+    {"--geocoding-server", "URL", "ZORVIK_GEOCODING_SERVER", Field::Geocoding,
+     "reverse-geocoding base address"},
+    {"--link-server", "URL", "ZORVIK_LINK_SERVER", Field::Link, "link service base address"},
+    {"--privacy-url", "URL", "ZORVIK_PRIVACY_URL", Field::Privacy, "privacy-policy page"},
+    {"--location", "LAT,LON", "ZORVIK_LOCATION", Field::Location,
+     "fixed position; without it location is off"},
+    {"--http-connect-timeout", "S", "ZORVIK_HTTP_CONNECT_TIMEOUT", Field::ConnectTimeout,
+     "seconds to wait for a connection"},
+    {"--http-timeout", "S", "ZORVIK_HTTP_TIMEOUT", Field::Timeout, "seconds a whole request may take"},
 };
 
 const OptionInfo* FindOption(std::string_view name) {
@@ -153,15 +156,19 @@ bool ServiceSettings::ApplyOption(ServiceSettings& settings, std::string_view na
 }
 
 std::string ServiceSettings::OptionsUsage() {
+  constexpr size_t kColumn = 29;
   std::string out;
   for (const OptionInfo& o : kOptions) {
-    out += "  ";
-    out += o.option;
-    out += ' ';
-    out += o.help;
-    out += " (or ";
-    out += o.env;
-    out += ")\n";
+    std::string line = "  ";
+    line += o.option;
+    line += ' ';
+    line += o.argument;
+    line.resize(std::max(kColumn, line.size() + 1), ' ');
+    line += o.help;
+    line += " (env ";
+    line += o.env;
+    line += ")\n";
+    out += line;
   }
   return out;
 }

@@ -20,8 +20,10 @@ class XmlNode {
   enum class Type { Null, Document, Element, Text, Other };
 
   XmlNode() = default;
+  /// A null node stands for "not found"; every query on it answers null or "".
   bool IsNull() const { return node_ == nullptr; }
   explicit operator bool() const { return node_ != nullptr; }
+  /// What kind of node this is.
   Type GetType() const;
   /// Tag name of an element; "#text" for text and character data, "#comment",
   /// "#document"; "" for a null node.
@@ -33,7 +35,9 @@ class XmlNode {
   /// Value of the named attribute, "" when absent.
   std::string Attribute(std::string_view name) const;
 
+  /// The first child node of any kind (text included); null when there is none.
   XmlNode FirstChild() const;
+  /// The next node under the same parent; null after the last.
   XmlNode NextSibling() const;
   XmlNode Parent() const;
   /// Every child node in document order, text nodes included.
@@ -55,6 +59,7 @@ class XmlNode {
 
 class XmlDocument {
  public:
+  /// An empty document; Load fills it.
   XmlDocument();
   ~XmlDocument();
   XmlDocument(XmlDocument&&) noexcept;
@@ -67,9 +72,11 @@ class XmlDocument {
   XmlNode Root() const;
   /// The top element.
   XmlNode DocumentElement() const;
+  /// Every element with this tag name, in document order.
   std::vector<XmlNode> ElementsByTagName(std::string_view name) const {
     return Root().ElementsByTagName(name);
   }
+  /// The first element with this tag name.
   XmlNode FindFirst(std::string_view name) const { return Root().FindFirst(name); }
 
  private:
