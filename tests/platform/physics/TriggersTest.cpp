@@ -102,6 +102,18 @@ TEST_F(TriggerScene, CallbacksThatDeactivateOrDestroyObjectsStopWhatFollows) {
   EXPECT_EQ(runner.log->Count("trigger-enter", "Second"), 1);
 }
 
+TEST_F(TriggerScene, ATriggerTurnedSolidMidTouchEndsOneKindAndBeginsTheOther) {
+  // A small box inside the runner's collider.
+  GameObject* gate = StaticBox("Gate", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+  gate->GetComponent<Collider>()->SetIsTrigger(true);
+  Steps(2);
+  ASSERT_EQ(runner.log->Count("trigger-enter", "Gate"), 1);
+  gate->GetComponent<Collider>()->SetIsTrigger(false);
+  Steps(1);
+  EXPECT_EQ(runner.log->Count("trigger-exit", "Gate"), 1);
+  EXPECT_EQ(runner.log->Count("enter", "Gate"), 1);
+}
+
 TEST_F(TriggerScene, DestroyingTheRunnerMidContactLeavesTheRestWorking) {
   GameObject* coin = Pickup("Coin", 4);
   auto* coinLog = coin->AddComponent<ContactLog>();
