@@ -1,0 +1,38 @@
+#include "track/TrackHooks.h"
+
+namespace zk {
+
+void TrackHooks::Reset() {
+  playAudioClipFree = nullptr;
+  setLabelText = nullptr;
+  groundNear = nullptr;
+  showMessageBonusRoad = nullptr;
+  isPulledByMagnet = nullptr;
+  playEffectCoin = nullptr;
+  missionModel = nullptr;
+  challengeModel = nullptr;
+}
+
+void TrackHooks::PlayAudioClipFree(const std::string& clip) {
+  if (playAudioClipFree && !clip.empty()) playAudioClipFree(clip);
+}
+
+void TrackHooks::SetLabelText(GameObject* label, const std::string& text) {
+  if (setLabelText && label) setLabelText(*label, text);
+}
+
+float TrackHooks::GroundNear() { return groundNear ? groundNear() : 0.f; }
+
+void TrackHooks::ShowMessageBonusRoad(int kind) {
+  if (showMessageBonusRoad) showMessageBonusRoad(kind);
+}
+
+bool TrackHooks::IsPulledByMagnet(const ItemInformation& item) {
+  return isPulledByMagnet && isPulledByMagnet(item);
+}
+
+void TrackHooks::PlayEffectCoin(GameObject& pickup) {
+  if (playEffectCoin) playEffectCoin(pickup);
+}
+
+}  // namespace zk
