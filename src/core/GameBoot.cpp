@@ -1,16 +1,54 @@
 #include "core/GameBoot.h"
 
+#include <cmath>
+
+#include "content/LoadingScene.h"
+#include "content/MainScene.h"
+#include "core/Modules.h"
+#include "core/StateRecorder.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/ui/EventSystem.h"
 
 namespace zk {
 
+namespace {
+StateRecorder* g_recorder = nullptr;
+}  // namespace
+
 void BootGame(Engine& engine, const GameConfig& /*config*/) {
-  // The scenes arrive with the game; until then the engine runs an empty one.
-  engine.RegisterScene("Empty", [] {});
-  engine.LoadScene("Empty");
+  EventSystem::Install(engine);
+  AnimationSystem::Install(engine);
+  g_recorder = &engine.AddSystem<StateRecorder>(engine);
+  engine.RegisterScene("Loading", [] { BuildLoadingScene(); });
+  engine.RegisterScene("MainGame", [] { BuildMainScene(); });
+  engine.LoadScene("Loading");
 }
 
-void AddGameReport(Json& /*report*/) {}
+void AddGameReport(Json& report) {
+  Json states = Json::MakeArray();
+  if (g_recorder)
+    for (const StateRecorder::Change& c : g_recorder->Changes()) {
+      Json entry = Json::MakeObject();
+      entry.Set("t", std::round(c.time * 1000.0) / 1000.0);
+      entry.Set("state", ToString(c.state));
+      states.Push(std::move(entry));
+    }
+  report.Set("scene", Engine::Current().ActiveScene());
+  report.Set("states", std::move(states));
+  report.Set("scorePlayer", Modules::scorePlayer);
+  report.Set("coinPlayer", Modules::coinPlayer);
+  report.Set("totalCoin", Modules::totalCoin);
+  report.Set("totalKey", Modules::totalKey);
+  report.Set("totalScore", Modules::totalScore);
+  report.Set("totalSkis", Modules::totalSkis);
+  report.Set("totalHeadStart", Modules::totalHeadStart);
+  report.Set("totalUseGame", Modules::totalUseGame);
+  report.Set("bonusFirst", Modules::bonusFirst);
+  report.Set("timeSaveMe", Modules::timeSaveMe);
+  report.Set("gameGuide", Modules::gameGuide);
+  report.Set("stepGuide", Modules::stepGuide);
+}
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 // values, and the shared operations hosted here. Everything runs on the game
 // thread; nothing here is locked.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ struct DateTime;
 
 /// Two floats (x, y): a duration range, a reference size.
 using Pair = Vector2;
+
+class AudioClip;
+using AudioClipRef = std::shared_ptr<AudioClip>;
+class Transform;
 
 class Modules {
  public:
@@ -173,6 +178,13 @@ class Modules {
   inline static float numChangePith = 0.04f;
   inline static float oldTime = 0, oldTimePlayCoin = 0;
 
+  // ---- sound (filled at start-up) ----
+  inline static std::vector<Ref<GameObject>> audioSource;  // objects carrying the pooled sound players
+  inline static AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove,
+      audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise, audioShowMessage,
+      audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText,
+      audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
+
   // ---- pictures (filled at start-up) ----
   inline static std::vector<PictureRef> listIconItem, listIconBonus;
   inline static PictureRef iconHeadStart, iconScoreBooster, iconAvatarNull;
@@ -241,8 +253,61 @@ class Modules {
   /// The date and time stored under the prefix; absent parts are today's.
   static DateTime LoadOldDateTime(std::string_view firstSave);
 
-  /// Puts every field back to its start value (tests and a fresh boot in one process).
-  static void ResetToDefaults();
+  // ---- sounds and objects ----
+  /// Plays a one-shot sound on the first free pooled player (coin sounds climb in pitch).
+  static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin = false);
+  /// Plays looped music on the object's own player, at the music volume setting.
+  static void PlayAudioClipLoop(const AudioClipRef& audio, GameObject& tran);
+  /// First descendant named so, depth first in child order.
+  static GameObject* GetChildGameObject(GameObject& obj, std::string_view name);
+  /// Moves the object (and optionally its sub-tree) to a named layer.
+  static void SetLayer(GameObject& parent, std::string_view layerName, bool includeChildren);
+  /// Attaches a copy of an item model to the figure's bone by the model's table; null when it does not fit.
+  static GameObject* SetModelUseItem(GameObject* tran, const std::string& codeBody, const Ref<GameObject>& itemAdd,
+                                     const std::string& nameItem, bool autoScale);
+  /// Destroys the attached model of that name, if any.
+  static void RemoveModelUseItem(GameObject* tran, std::string_view nameItem);
+  /// Hides the attached model of that name and returns it.
+  static GameObject* HideModelUseItem(GameObject* tran, std::string_view nameItem);
+  /// The "+N" pop-up: a copy of panelEffectAddPoint under parent, gone after timeDestroy.
+  static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, const Ref<GameObject>& parent,
+                                      float timeDestroy);
+  /// Locks or unlocks the in-run buy buttons.
+  static void SetAllowHoverbike(bool allow);
+  /// Swipe thresholds from the sensitivity setting.
+  static void UpdateValueSensitivity();
+  /// Refreshes the mission counter on the main screen.
+  static void UpdateValueMissions();
+  /// Refreshes the challenge letters on the main screen.
+  static void UpdateValueChallenge();
+  /// Clears the run counters of the mission and the challenge.
+  static void ResetMissions();
+  static void ResetChallenge();
+
+  // ---- run flow ----
+  /// Resets the run fields and the run interface for a new run.
+  static void ResetGame();
+  /// Pays for a continue and resumes the run; false (nothing changed) when the keys do not suffice.
+  static bool HandleReborn();
+  /// The state part of a continue.
+  static void RebornGame();
+  /// The one-time bonus given instead of the first game over.
+  static void ShowBonusFirst();
+  /// Ends the run: saves coins and best score, opens the next page.
+  static void HandleGameOver();
+  /// Counts game overs and shows an interstitial every timeShowInterstitial-th time.
+  static void CheckShowAds();
+  /// Stores the track position where the run ended.
+  static void UpdateIndexRunTerrain();
+  /// Leaves a run without the results page (pause dialog home, online result):
+  /// saves what the run earned and resets the main screen.
+  static void LeaveRunToMenu(bool fromPause);
+  /// A page's "home" (play = false) or "play" button: back to the main screen.
+  static void ReturnFromPage(const Ref<GameObject>& pageContainer, bool play);
+  /// Continue price for the next continue: 2 to the power timeSaveMe.
+  static int PriceReborn();
+  /// Removes obstacles and pickups within radius of the point, except gates and tunnel markers.
+  static void ClearAroundRunner(Vector3 center, float radius);
 };
 
 }  // namespace zk

@@ -1,0 +1,20 @@
+#include "content/GameResources.h"
+
+#include "content/Pictures.h"
+#include "core/Modules.h"
+
+namespace zk::GameResources {
+
+void Fill() {
+  if (Modules::iconHeadStart) return;
+  Modules::iconHeadStart = Pictures::Arrow(96);
+  Modules::iconScoreBooster = Pictures::Coin(96);
+  Modules::iconAvatarNull = Pictures::Disc(128);
+  // Power-up icons in the order the power-ups are numbered.
+  Modules::listIconItem = {Pictures::Hoverboard(96), Pictures::Arrow(96), Pictures::Ring(96, 14),
+                           Pictures::Arrow(96),      Pictures::Coin(96),  Pictures::Disc(96)};
+  Modules::listIconBonus = {Pictures::Coin(96), Pictures::Key(96), Pictures::Hoverboard(96), Pictures::Arrow(96),
+                            Pictures::Disc(96)};
+}
+
+}  // namespace zk::GameResources

@@ -1,0 +1,67 @@
+// The loading scene: the data loader, the pools that outlive it, and the loading bar.
+
+#include "content/LoadingScene.h"
+
+#include "content/Pictures.h"
+#include "content/UiKit.h"
+#include "core/ListResourcesGame.h"
+#include "core/LoadController.h"
+#include "core/LoadDataGame.h"
+#include "core/RunEffectPanel.h"
+#include "i18n/AllLanguages.h"
+#include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/DialogAnimations.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "track/CreatePoolTerrains.h"
+
+namespace zk {
+
+void BuildLoadingScene() {
+  using namespace UiKit;
+  Engine& engine = Engine::Current();
+
+  // The resources object also carries the opponents' loader, which the main screen uses.
+  GameObject* data = GameObject::Create("DataGame");
+  data->AddComponent<LoadDataGame>();
+  auto* resources = data->AddComponent<ListResourcesGame>();
+  engine.DontDestroyOnLoad(data);
+
+  GameObject* poolTerrains = GameObject::Create("PoolTerrains");
+  poolTerrains->AddComponent<CreatePoolTerrains>();
+  engine.DontDestroyOnLoad(poolTerrains);
+  GameObject* poolOthers = GameObject::Create("PoolOthers");
+  engine.DontDestroyOnLoad(poolOthers);
+
+  GameObject& canvas = RectTransform::CreateElement("CanvasLoading", nullptr, {480, 800})->gameObject();
+  canvas.AddComponent<Canvas>();
+  Panel("Background", &canvas.transform, Anchor::Stretch, {0, 0}, {}, Color::White(),
+        Pictures::VerticalGradient(8, 128, Color::FromBytes(255, 150, 60), Color::FromBytes(70, 40, 150)));
+  Label("TextGameName", &canvas.transform, Anchor::Center, {0, 140}, {440, 120}, AllLanguages::gameName, 84,
+        Palette::kAccent);
+  Panel("BarBack", &canvas.transform, Anchor::Bottom, {0, 150}, {360, 30}, Palette::kShadow);
+  Image& bar = Panel("imgProgress", &canvas.transform, Anchor::Bottom, {0, 154}, {352, 22}, Palette::kGreen);
+  bar.SetType(ImageType::Filled);
+  bar.SetFillMethod(FillMethod::Horizontal);
+  bar.SetFillAmount(0);
+  Text& wait = Label("TextWait", &canvas.transform, Anchor::Bottom, {0, 90}, {400, 40}, "", 24);
+  resources->textWait = &wait.gameObject();
+
+  GameObject& effect = Element("EffectPanel", &canvas.transform, Anchor::Stretch, {0, 0}, {}).gameObject();
+  effect.AddComponent<Image>()->SetColor(Color(1, 1, 1, 0.85f));
+  effect.AddComponent<Animator>()->SetController(MakeDialogController());
+  effect.AddComponent<RunEffectPanel>()->startOpen = false;
+  effect.SetActive(false);
+
+  GameObject* loader = GameObject::Create("LoadController", &canvas.transform);
+  auto* load = loader->AddComponent<LoadController>();
+  load->poolTerrains = poolTerrains;
+  load->poolOthers = poolOthers;
+  load->imgProgress = &bar;
+  load->effectPanel = &effect;
+}
+
+}  // namespace zk

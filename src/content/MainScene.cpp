@@ -1,0 +1,318 @@
+// The main scene: the main screen with its menu and run interface, the pages that
+// follow a run, and the dialogs.
+
+#include "content/MainScene.h"
+
+#include "content/Pictures.h"
+#include "content/UiKit.h"
+#include "core/MessageBonusFirst.h"
+#include "core/Modules.h"
+#include "core/PageMainGame.h"
+#include "core/PageReturn.h"
+#include "i18n/AllLanguages.h"
+#include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "runner/CameraController.h"
+#include "track/TerrainController.h"
+
+namespace zk {
+
+namespace {
+
+using namespace UiKit;
+using UiKit::Anchor;
+
+const std::string& En(const Texts& t) { return t[0]; }
+
+/// A root canvas for one layer of the interface.
+GameObject& CanvasRoot(const std::string& name, Transform* parent, int order) {
+  GameObject& root = RectTransform::CreateElement(name, parent, {480, 800})->gameObject();
+  Canvas* canvas = root.AddComponent<Canvas>();
+  canvas->referenceResolution = {480, 800};
+  canvas->matchWidthOrHeight = 0.5f;
+  canvas->sortingOrder = order;
+  return root;
+}
+
+/// The main screen's own animation controller: "TriReset" back to the menu view,
+/// "TriPlay" into the run view.
+AnimatorControllerRef MainScreenController() {
+  static AnimatorControllerRef controller = [] {
+    auto c = std::make_shared<AnimatorController>("MainScreen");
+    c->AddEmptyState("Menu", 1.0f, true);
+    c->AddEmptyState("Play", 0.6f, false);
+    c->AddEmptyState("Run", 1.0f, true);
+    c->AddTransition("", "Play", "TriPlay");
+    c->AddTransition("", "Menu", "TriReset");
+    c->AddEndTransition("Play", "Run");
+    return AnimatorControllerRef(c);
+  }();
+  return controller;
+}
+
+/// A page after a run (results, characters, shop, high score, mystery box): a title
+/// and its "home" and "play" buttons, which lead back to the main screen.
+Ref<GameObject> BuildPage(const std::string& name, const std::string& title, Color tint) {
+  GameObject* container = GameObject::Create(name);
+  GameObject* cam = GameObject::Create("MainCamera", &container->transform);
+  auto* page = cam->AddComponent<PageReturn>();
+  page->container = container;
+  GameObject& canvas = CanvasRoot("Canvas", &container->transform, 5);
+  Panel("Background", &canvas.transform, Anchor::Stretch, {0, 0}, {}, tint,
+        Pictures::VerticalGradient(8, 64, Color::Lerp(tint, Color::White(), 0.25f), tint));
+  Label("TextTitle", &canvas.transform, Anchor::Top, {0, -60}, {440, 70}, title, 40, Palette::kAccent);
+  MakeButton("ButtonGoHome", &canvas.transform, Anchor::Bottom, {-110, 60}, {190, 72}, Palette::kBlue,
+             En(AllLanguages::playGoHome), page, "ButtonGoHomeClick", 26);
+  MakeButton("ButtonPlay", &canvas.transform, Anchor::Bottom, {110, 60}, {190, 72}, Palette::kGreen,
+             En(AllLanguages::menuPlay), page, "ButtonPlayClick", 26);
+  container->SetActive(false);
+  return container;
+}
+
+/// A hidden dialog box under the dialog canvas.
+Ref<GameObject> BuildDialog(Transform* dialogs, const std::string& name, const std::string& title,
+                            Vector2 size = {400, 420}) {
+  return &Dialog(name, dialogs, size, title);
+}
+
+void BuildMenu(PageMainGame& page, Transform* canvas) {
+  GameObject& menu = Element("containUIMenu", canvas, Anchor::Stretch, {0, 0}, {}).gameObject();
+  page.containUIMenu = &menu;
+
+  // The whole screen behind the menu buttons starts a run.
+  Image& play = Panel("ButtonTapToPlay", &menu.transform, Anchor::Stretch, {0, 0}, {}, Color(0, 0, 0, 0),
+                      Picture::Solid("Clear", 4, 4, Color::White()));
+  play.gameObject().AddComponent<Button>()->onClick.AddListener(&page, "ClickPlayGameTap");
+  Text& tap = Label("TextTapToPlay", &menu.transform, Anchor::Center, {0, -120}, {420, 64},
+                    En(AllLanguages::menuTapToPlay), 40, Palette::kAccent);
+  page.textTapToPlay = &tap.gameObject();
+
+  // Stock counters along the top.
+  Image& keys = Panel("parentKey", &menu.transform, Anchor::TopRight, {-16, -16}, {120, 48}, Palette::kPanel);
+  Panel("IconKey", &keys.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Key(64));
+  page.textKey = &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  page.parentKey = &keys.gameObject();
+  Button& keyPlus = MakeButton("ButtonKeyMenu", &menu.transform, Anchor::TopRight, {-140, -20}, {40, 40},
+                               Palette::kGreen, "+", &page, "ButtonKeyMenuClick", 28);
+  (void)keyPlus;
+  Image& skis = Panel("parentSkis", &menu.transform, Anchor::TopRight, {-16, -72}, {120, 48}, Palette::kPanel);
+  Panel("IconSkis", &skis.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Hoverboard(64));
+  page.textSkis = &Label("textSkis", &skis.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  page.parentSkis = &skis.gameObject();
+  MakeButton("ButtonSkisMenu", &menu.transform, Anchor::TopRight, {-140, -76}, {40, 40}, Palette::kGreen, "+", &page,
+             "ButtonSkisMenuClick", 28);
+  IconButton("ButtonSetting", &menu.transform, Anchor::TopLeft, {16, -16}, {56, 56}, Palette::kPanel,
+             Pictures::Gear(64), &page, "ButtonSettingClick");
+
+  Text& free = Label("textNoteGetFree", &menu.transform, Anchor::Top, {-20, -128}, {300, 30},
+                     En(AllLanguages::menuGetFree), 16);
+  page.textNoteGetFree = &free.gameObject();
+
+  // Missions and challenge on the left.
+  page.textButMission = &MakeButton("ButtonMissions", &menu.transform, Anchor::Left, {16, 120}, {150, 50},
+                                    Palette::kPink, En(AllLanguages::menuMissions), &page, "ButtonMissionsClick", 18)
+                             .transform()
+                             .Find("Text")
+                             ->gameObject();
+  page.textButChallenge = &MakeButton("ButtonChallenge", &menu.transform, Anchor::Left, {16, 60}, {150, 50},
+                                      Palette::kPink, En(AllLanguages::menuChallenge), &page, "ButtonChallengeClick",
+                                      18)
+                               .transform()
+                               .Find("Text")
+                               ->gameObject();
+  page.textButUpVideo = &MakeButton("ButtonUpVideo", &menu.transform, Anchor::Left, {16, 0}, {150, 50},
+                                    Palette::kPanelLight, En(AllLanguages::menuUpVideo), nullptr, "", 16)
+                             .transform()
+                             .Find("Text")
+                             ->gameObject();
+
+  // The main buttons along the bottom.
+  struct Entry {
+    const char* name;
+    const Texts* text;
+    const char* method;
+    Color color;
+    Ref<GameObject>* label;
+  } entries[] = {
+      {"ButtonRanking", &AllLanguages::menuTopRun, "ButtonRankingClick", Palette::kBlue, &page.textButTopRun},
+      {"ButtonHero", &AllLanguages::menuHero, "ButtonHeroClick", Palette::kPink, &page.textButHero},
+      {"ButtonShop", &AllLanguages::menuShop, "ButtonShopClick", Palette::kGreen, &page.textButShop},
+      {"ButtonOnline", &AllLanguages::menuOnline, "ButtonOnlineClick", Palette::kAccent, &page.textButOnline},
+  };
+  float x = -171;
+  for (const Entry& e : entries) {
+    Button& b = MakeButton(e.name, &menu.transform, Anchor::Bottom, {x, 28}, {108, 64}, e.color, En(*e.text), &page,
+                           e.method, 20);
+    *e.label = &b.transform().Find("Text")->gameObject();
+    x += 114;
+  }
+}
+
+void BuildRunInterface(PageMainGame& page, Transform* canvas) {
+  GameObject& run = Element("containUIPlay", canvas, Anchor::Stretch, {0, 0}, {}).gameObject();
+  page.containUIPlay = &run;
+
+  Image& scoreBox = Panel("PanelScore", &run.transform, Anchor::TopRight, {-12, -12}, {200, 52}, Palette::kPanel);
+  page.textScorePlay =
+      &Label("textScorePlay", &scoreBox.transform(), Anchor::Center, {0, 0}, {190, 46}, "0000000", 30).gameObject();
+  Image& xBox = Panel("PanelXPoint", &run.transform, Anchor::TopRight, {-220, -14}, {60, 48}, Palette::kAccent);
+  page.textXPointPlay =
+      &Label("textXPointPlay", &xBox.transform(), Anchor::Center, {0, 0}, {56, 44}, "x1", 24, Palette::kPanel)
+           .gameObject();
+  Image& coinBox = Panel("PanelCoin", &run.transform, Anchor::TopRight, {-12, -72}, {150, 46}, Palette::kPanel);
+  Panel("IconCoin", &coinBox.transform(), Anchor::Left, {6, 0}, {34, 34}, Color::White(), Pictures::Coin(64));
+  page.textCoinPlay =
+      &Label("textCoinPlay", &coinBox.transform(), Anchor::Right, {-10, 0}, {100, 40}, "0", 26).gameObject();
+
+  Button& pause = IconButton("ButtonPause", &run.transform, Anchor::TopLeft, {14, -14}, {60, 60}, Palette::kPanel,
+                             Pictures::Pause(64), &page, "ButtonPauseGameClick");
+  page.buttonPause = &pause.gameObject();
+
+  // The rival still to beat.
+  Image& rival = Panel("panelHighScoreNow", &run.transform, Anchor::Top, {0, -84}, {200, 44}, Palette::kPink);
+  page.textHighScore =
+      &Label("textHighScore", &rival.transform(), Anchor::Center, {0, 0}, {190, 40}, "0", 24).gameObject();
+  page.panelHighScoreNow = &rival.gameObject();
+  rival.gameObject().SetActive(false);
+
+  page.containMesItems = &Element("containMesItems", &run.transform, Anchor::Left, {10, 0}, {120, 400}).gameObject();
+  page.containButtonBuy =
+      &Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {90, 200}).gameObject();
+  page.containEffectAddPoint =
+      &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
+  page.panelShowEatItemsLeft = &Element("panelShowEatItemsLeft", &run.transform, Anchor::Left, {10, -60}, {110, 300})
+                                    .gameObject();
+  page.panelShowEatItemsRight =
+      &Element("panelShowEatItemsRight", &run.transform, Anchor::Right, {-10, -60}, {110, 300}).gameObject();
+
+  // The tutorial's hint: text, a turning arrow and the head-start icon.
+  GameObject& guide = Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
+  Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent);
+  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(), Pictures::Arrow(96));
+  Image& icon = Panel("IconItemBuy", &guide.transform, Anchor::Bottom, {120, 10}, {64, 64}, Color::White(),
+                      Pictures::Disc(64));
+  icon.SetEnabled(false);
+  page.panelGameGuide = &guide;
+  guide.SetActive(false);
+
+  for (auto [field, name] : {std::pair{&page.panelViewEnemy, "panelViewEnemy"}, {&page.panelMissions, "panelMissions"},
+                             {&page.panelChallenge, "panelChallenge"}, {&page.panelBonus, "panelBonus"},
+                             {&page.panelCrackGlass, "panelCrackGlass"}, {&page.panelBGEffectBonus, "panelBGEffectBonus"},
+                             {&page.panelTextEffectBonus, "panelTextEffectBonus"},
+                             {&page.panelTextEffectWinLose, "panelTextEffectWinLose"},
+                             {&page.parentResultOnline, "parentResultOnline"}}) {
+    GameObject& o = Element(name, &run.transform, Anchor::Center, {0, 0}, {300, 100}).gameObject();
+    o.SetActive(false);
+    *field = &o;
+  }
+  run.SetActive(false);
+}
+
+/// The "+N" pop-up's template: a copy rises from where it is placed.
+Ref<GameObject> BuildEffectAddPoint(Transform* holder) {
+  static PrefabRef prefab = MakePrefab("EffectAddPoint", [] {
+    RectTransform* rt = RectTransform::CreateElement("EffectAddPoint", nullptr, {80, 40});
+    Label("TextXPoint", &rt->transform(), Anchor::Center, {0, 0}, {80, 40}, "+1", 26, Palette::kAccent);
+    return &rt->gameObject();
+  });
+  GameObject* o = Engine::Current().Instantiate(prefab, holder);
+  o->SetActive(false);
+  return o;
+}
+
+void BuildDialogs(PageMainGame& page, Transform* dialogs) {
+  page.mesSetting = BuildDialog(dialogs, "mesSetting", En(AllLanguages::menuSetting));
+  page.mesPauseGame = BuildDialog(dialogs, "mesPauseGame", En(AllLanguages::playSetting));
+  page.mesSaveMeBox = BuildDialog(dialogs, "mesSaveMeBox", En(AllLanguages::playSaveMe), {360, 300});
+  page.mesCountTime = BuildDialog(dialogs, "mesCountTime", En(AllLanguages::playStartIn), {300, 220});
+  page.mesNotEnoughKey = BuildDialog(dialogs, "mesNotEnoughKey", En(AllLanguages::playKeyNeed), {380, 300});
+  page.getSkisBox = BuildDialog(dialogs, "getSkisBox", En(AllLanguages::menuGetHoverboard));
+  page.getKeysBox = BuildDialog(dialogs, "getKeysBox", En(AllLanguages::menuGetKeys));
+  page.missionsBox = BuildDialog(dialogs, "missionsBox", En(AllLanguages::menuTitleMissions));
+  page.challengeBox = BuildDialog(dialogs, "challengeBox", En(AllLanguages::menuTitleChallenge));
+  page.listLanguageBox = BuildDialog(dialogs, "listLanguageBox", En(AllLanguages::menuLanguage));
+  page.rateBox = BuildDialog(dialogs, "rateBox", En(AllLanguages::menuRate), {380, 300});
+  page.shareFBBox = BuildDialog(dialogs, "shareFBBox", En(AllLanguages::menuShare));
+  page.inviteFBBox = BuildDialog(dialogs, "inviteFBBox", En(AllLanguages::menuInvite));
+  page.networkBox = BuildDialog(dialogs, "networkBox", "");
+  page.roomBox = BuildDialog(dialogs, "roomBox", "");
+  page.findOpponentsBox = BuildDialog(dialogs, "findOpponentsBox", En(AllLanguages::menuFindOpponents));
+  page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
+
+  // Dialogs that only close for now get a close button so a player is never stuck.
+  for (Ref<GameObject>* box : {&page.mesSetting, &page.getSkisBox, &page.getKeysBox, &page.missionsBox,
+                               &page.challengeBox, &page.listLanguageBox, &page.rateBox, &page.shareFBBox,
+                               &page.inviteFBBox, &page.findOpponentsBox}) {
+    Transform* frame = (*box)->transform.Find("Box");
+    Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
+                               En(AllLanguages::menuCancel), nullptr, "", 24);
+    GameObject* target = box->Get();
+    close.onClick.AddListener(
+        [target] {
+          Modules::PlayAudioClipFree(Modules::audioButton);
+          if (auto* a = target->GetComponent<Animator>()) a->SetTrigger("TriClose");
+        },
+        std::string(target->name) + ".Close");
+  }
+
+  // The first-run bonus: title, content and the button into the game over.
+  GameObject& bonus = Dialog("bonusFirstBox", dialogs, {400, 380}, En(AllLanguages::playBonusTitle));
+  auto* message = bonus.AddComponent<MessageBonusFirst>();
+  Transform* frame = bonus.transform.Find("Box");
+  page.textTitleBonusFirst = &frame->Find("TextTitle")->gameObject();
+  Text& content = Label("TextContent", frame, Anchor::Center, {0, 10}, {350, 180},
+                        En(AllLanguages::playBonusContent), 22, Palette::kText, true);
+  content.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+  page.textContentBonusFirst = &content.gameObject();
+  Button& ok = MakeButton("ButtonCloseBox", frame, Anchor::Bottom, {0, 24}, {200, 64}, Palette::kGreen,
+                          En(AllLanguages::playBonusButton), message, "ButtonCloseBox", 26);
+  page.textButtonBonusFirst = &ok.transform().Find("Text")->gameObject();
+  page.bonusFirstBox = &bonus;
+}
+
+}  // namespace
+
+void BuildMainScene() {
+  GameObject* main = GameObject::Create("containMainGame");
+  GameObject* camContent = GameObject::Create("CamContent", &main->transform);
+  auto* page = camContent->AddComponent<PageMainGame>();
+  camContent->AddComponent<Animator>()->SetController(MainScreenController());
+  page->containMainGame = main;
+
+  GameObject* mainCamera = GameObject::Create("MainCamera", &main->transform);
+  mainCamera->AddComponent<TerrainController>();
+  GameObject* rig = GameObject::Create("CameraRig", &main->transform);
+  rig->AddComponent<CameraController>();
+  page->parentCam = rig;
+
+  GameObject& canvas = CanvasRoot("CanvasMain", &main->transform, 0);
+  // The run's touch surface: every press no control takes.
+  RectTransform& surface = Element("TouchSurface", &canvas.transform, Anchor::Stretch, {0, 0}, {});
+  auto* touch = surface.gameObject().AddComponent<PointerHandler>();
+  touch->catchUnhandled = true;
+  touch->onPress.AddListener(page, "InputButtonDown");
+  touch->onDrag.AddListener(page, "InputButtonStay");
+  touch->onRelease.AddListener(page, "InputButtonUp");
+  BuildMenu(*page, &canvas.transform);
+  BuildRunInterface(*page, &canvas.transform);
+  page->panelEffectAddPoint = BuildEffectAddPoint(&canvas.transform);
+
+  page->containHeroConstruct = BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters),
+                                         Color::FromBytes(40, 30, 90));
+  page->containAchievement = BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
+  page->containShopItem = BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
+  page->containHighScore = BuildPage("containHighScore", En(AllLanguages::playHighScore), Color::FromBytes(110, 40, 80));
+  page->containOpenBox = BuildPage("containOpenBox", "?", Color::FromBytes(90, 60, 20));
+
+  GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);
+  BuildDialogs(*page, &dialogs.transform);
+}
+
+}  // namespace zk

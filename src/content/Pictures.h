@@ -1,0 +1,25 @@
+#pragma once
+// Pictures drawn by code: rounded panels, discs and the game's small icons.
+
+#include "platform/Picture.h"
+
+namespace zk::Pictures {
+
+/// A white rounded rectangle (tinted by the image colour), antialiased edges.
+PictureRef RoundedRect(int width, int height, int radius);
+/// A white disc.
+PictureRef Disc(int diameter);
+/// A white ring of the given thickness.
+PictureRef Ring(int diameter, int thickness);
+/// Icons in their own colours.
+PictureRef Coin(int size);
+PictureRef Key(int size);
+PictureRef Hoverboard(int size);
+PictureRef Pause(int size);
+PictureRef Gear(int size);
+/// An upward arrow (the tutorial's arrow turns it).
+PictureRef Arrow(int size);
+/// A vertical gradient from top colour to bottom colour.
+PictureRef VerticalGradient(int width, int height, Color top, Color bottom);
+
+}  // namespace zk::Pictures

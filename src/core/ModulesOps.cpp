@@ -1,0 +1,104 @@
+// Object, sound and pop-up operations shared by many behaviours.
+
+#include "core/Modules.h"
+#include "core/PageMainGame.h"
+#include "core/SceneOps.h"
+#include "platform/Engine.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "store/ItemAddHero.h"
+
+namespace zk {
+
+GameObject* Modules::GetChildGameObject(GameObject& obj, std::string_view name) {
+  Transform* t = obj.transform.FindDeep(name);
+  return t ? &t->gameObject() : nullptr;
+}
+
+void Modules::SetLayer(GameObject& parent, std::string_view layerName, bool includeChildren) {
+  int layer = LayerMask::NameToLayer(layerName);
+  if (layer < 0) {
+    Log::Warn("SetLayer: no layer named \"", layerName, "\"");
+    return;
+  }
+  parent.layer = layer;
+  if (!includeChildren) return;
+  for (Transform* c : parent.transform.Children()) SetLayer(c->gameObject(), layerName, true);
+}
+
+GameObject* Modules::SetModelUseItem(GameObject* tran, const std::string& codeBody, const Ref<GameObject>& itemAdd,
+                                     const std::string& nameItem, bool autoScale) {
+  if (!tran || !itemAdd) return nullptr;
+  const ItemAddHero* table = itemAdd->GetComponent<ItemAddHero>();
+  if (!table) return nullptr;
+  const SetupItemBody* entry = nullptr;
+  for (const SetupItemBody& e : table->setupItem)
+    if (e.codeBody == codeBody) {
+      entry = &e;
+      break;
+    }
+  if (!entry) return nullptr;
+  GameObject* bone = GetChildGameObject(*tran, entry->nameBoneAdd);
+  if (!bone) return nullptr;
+  GameObject* copy = Engine::Current().Instantiate(*itemAdd);
+  if (!copy) return nullptr;
+  copy->SetActive(true);
+  copy->name = nameItem;
+  copy->transform.SetPositionAndRotation(bone->transform.Position(), Quaternion::Identity());
+  copy->transform.SetParent(&bone->transform, true);
+  copy->transform.SetLocalPosition(entry->localPoint);
+  copy->transform.SetLocalEulerAngles(entry->localAngle);
+  if (autoScale) copy->transform.SetLocalScale(Vector3::Scale(copy->transform.LocalScale(), entry->localScale));
+  return copy;
+}
+
+void Modules::RemoveModelUseItem(GameObject* tran, std::string_view nameItem) {
+  if (!tran) return;
+  if (GameObject* model = GetChildGameObject(*tran, nameItem)) Engine::Current().Destroy(model);
+}
+
+GameObject* Modules::HideModelUseItem(GameObject* tran, std::string_view nameItem) {
+  if (!tran) return nullptr;
+  GameObject* model = GetChildGameObject(*tran, nameItem);
+  if (model) model->SetActive(false);
+  return model;
+}
+
+void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, const Ref<GameObject>& parent,
+                                      float timeDestroy) {
+  if (!panelEffectAddPoint || !parent) return;
+  GameObject* copy = Engine::Current().Instantiate(*panelEffectAddPoint, &parent->transform);
+  if (!copy) return;
+  copy->SetActive(true);
+  copy->transform.SetLocalPosition(location);
+  copy->transform.SetLocalRotation(Quaternion::Identity());
+  if (Transform* label = copy->transform.Find("TextXPoint"))
+    SceneOps::SetText(&label->gameObject(), std::string("+").append(std::to_string(pointAdd)));
+  Engine::Current().Destroy(copy, timeDestroy);
+}
+
+void Modules::SetAllowHoverbike(bool allow) { allowUseHoverbike = allow; }
+
+void Modules::UpdateValueSensitivity() {
+  const int offset = Mathf::RoundToInt(2.f * ((50.f - static_cast<float>(valueSensitivity)) / 10.f));
+  if (PageMainGame* page = PageMainGame::Find()) {
+    page->minSwipeDistX = page->originSwipeDistX + static_cast<float>(offset);
+    page->minSwipeDistY = page->originSwipeDistY + static_cast<float>(offset);
+  }
+}
+
+// Missions and challenges arrive with the online services; the main screen asks for these already.
+void Modules::UpdateValueMissions() {}
+void Modules::UpdateValueChallenge() {}
+void Modules::ResetMissions() { runItemMissions = 0; }
+void Modules::ResetChallenge() {}
+
+}  // namespace zk
+
+namespace zk {
+
+void Modules::ClearAroundRunner(Vector3, float) {}
+void Modules::PlayAudioClipFree(const AudioClipRef&, bool) {}
+void Modules::PlayAudioClipLoop(const AudioClipRef&, GameObject&) {}
+
+}  // namespace zk

@@ -1,0 +1,287 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeometry.h"
+
+namespace zk {
+
+namespace {
+
+template <class T>
+void Add(std::vector<Ref<T>>& list, T& item) {
+  for (auto& r : list)
+    if (r.Get() == &item) return;
+  list.emplace_back(&item);
+}
+
+template <class T>
+void Remove(std::vector<Ref<T>>& list, T& item) {
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [&](const Ref<T>& r) { return !r || r.Get() == &item; }),
+      list.end());
+}
+
+std::vector<int> HierarchyPath(const Transform& t) {
+  std::vector<int> path;
+  for (const Transform* p = &t; p; p = p->Parent()) path.push_back(p->GetSiblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// Whether the names from a root down to o end with the '/'-separated path.
+bool PathEndsWith(const GameObject& o, std::string_view path) {
+  const Transform* t = &o.transform;
+  while (!path.empty()) {
+    if (!t) return false;
+    size_t slash = path.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (t->gameObject().name != last) return false;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    t = t->Parent();
+  }
+  return true;
+}
+
+bool Matches(const GameObject& o, std::string_view target, bool boundTo) {
+  if (boundTo) return true;
+  if (o.name == target) return true;
+  return target.find('/') != std::string_view::npos && PathEndsWith(o, target);
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Install(Engine& engine) {
+  if (auto* es = engine.GetSystem<EventSystem>()) return *es;
+  EventSystem& es = engine.AddSystem<EventSystem>(engine);
+  for (GameObject* root : engine.Roots()) {
+    for (Canvas* c : root->GetComponentsInChildren<Canvas>())
+      if (c->IsActiveAndEnabled()) es.Register(*c);
+    for (PointerHandler* h : root->GetComponentsInChildren<PointerHandler>())
+      if (h->IsActiveAndEnabled()) es.Register(*h);
+  }
+  engine.GetInput().clickHandler = [&es](std::string_view target) { return es.Click(target); };
+  return es;
+}
+
+void EventSystem::Register(Canvas& c) { Add(canvases_, c); }
+void EventSystem::Unregister(Canvas& c) { Remove(canvases_, c); }
+void EventSystem::Register(PointerHandler& h) { Add(handlers_, h); }
+void EventSystem::Unregister(PointerHandler& h) { Remove(handlers_, h); }
+
+std::vector<Canvas*> EventSystem::RootCanvases() const {
+  std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+  for (const Ref<Canvas>& r : canvases_)
+    if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled() && c->IsRoot())
+      keyed.emplace_back(HierarchyPath(c->transform()), c);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.second->sortingOrder != b.second->sortingOrder)
+      return a.second->sortingOrder < b.second->sortingOrder;
+    return a.first < b.first;
+  });
+  std::vector<Canvas*> out;
+  for (auto& k : keyed) out.push_back(k.second);
+  return out;
+}
+
+void EventSystem::PrepareFrame() {
+  const Input& in = engine_.GetInput();
+  for (Canvas* c : RootCanvases()) {
+    c->FitToScreen(in.ScreenWidth(), in.ScreenHeight());
+    Layout::Apply(RectTransform::Of(c->gameObject()));
+  }
+  RebuildDrawList();
+}
+
+void EventSystem::RebuildDrawList() {
+  draw_.clear();
+  struct Walker {
+    std::vector<UiDrawItem>& out;
+    const Canvas* canvas;
+    void Visit(const GameObject& o, bool clipped, UiRect clip, bool blocked) {
+      if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
+      for (auto* g : o.GetComponents<CanvasGroup>())
+        if (!g->blocksRaycasts) blocked = true;
+      if (auto* mask = o.GetComponent<RectMask2D>(); mask && mask->IsEnabled())
+        if (auto* rt = o.GetComponent<RectTransform>()) {
+          UiRect r = ScreenRect(*rt);
+          clip = clipped ? clip.Intersect(r) : r;
+          clipped = true;
+        }
+      for (auto* g : o.GetComponents<Graphic>())
+        if (g->IsActiveAndEnabled()) out.push_back({g, canvas, clipped, clip, g->raycastTarget && !blocked});
+      for (Transform* c : o.transform.Children()) Visit(c->gameObject(), clipped, clip, blocked);
+    }
+  };
+  for (Canvas* c : RootCanvases()) {
+    Walker w{draw_, c};
+    w.Visit(c->gameObject(), false, {}, false);
+  }
+}
+
+Graphic* EventSystem::Raycast(Vector2 p) const {
+  for (auto it = draw_.rbegin(); it != draw_.rend(); ++it) {
+    if (!it->raycast || (it->clipped && !it->clip.Contains(p))) continue;
+    const Graphic* g = it->graphic;
+    if (!g->IsActiveAndEnabled()) continue;
+    const RectTransform* rt = g->GetRectTransform();
+    if (rt && ContainsScreenPoint(*rt, p)) return const_cast<Graphic*>(g);
+  }
+  return nullptr;
+}
+
+PointerTarget* EventSystem::Target::Get() const {
+  Component* c = component.Get();
+  if (!c || !c->IsActiveAndEnabled()) return nullptr;
+  return dynamic_cast<PointerTarget*>(c);
+}
+
+EventSystem::Target EventSystem::FindTarget(const Graphic* hit, bool drag) const {
+  if (!hit) return {};
+  for (const Transform* t = &hit->transform(); t; t = t->Parent())
+    for (auto& c : t->gameObject().Components()) {
+      if (!c->IsActiveAndEnabled()) continue;
+      auto* pt = dynamic_cast<PointerTarget*>(c.get());
+      if (pt && (drag ? pt->WantsDrag() : pt->WantsPress())) return {c.get()};
+    }
+  return {};
+}
+
+EventSystem::Target EventSystem::Unhandled() const {
+  // The most recently enabled handler wins, as the newest surface lies on top.
+  for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
+    if (PointerHandler* h = it->Get(); h && h->catchUnhandled && h->IsActiveAndEnabled()) return {h};
+  return {};
+}
+
+void EventSystem::Press(Vector2 p) {
+  if (press_.active) Release(press_.last);  // a lost release: end the old press first
+  RebuildDrawList();
+  const Graphic* hit = Raycast(p);
+  overElement_ = hit != nullptr;
+  press_ = {};
+  press_.active = true;
+  press_.start = press_.last = p;
+  if (hit) {
+    press_.press = FindTarget(hit, false);
+    press_.drag = FindTarget(hit, true);
+  } else {
+    press_.press = press_.drag = Unhandled();
+  }
+  if (InputField* f = focus_.Get(); f && static_cast<Component*>(f) != press_.press.component.Get())
+    f->DeactivateInputField();
+  PointerEventData e{p, p, {}};
+  if (PointerTarget* t = press_.press.Get()) t->OnPointerDown(e);
+}
+
+void EventSystem::Drag(Vector2 p) {
+  if (!press_.active) return;
+  PointerEventData e{p, press_.start, p - press_.last};
+  press_.last = p;
+  PointerTarget* d = press_.drag.Get();
+  if (!d) return;
+  const bool same = press_.drag.component.Get() == press_.press.component.Get();
+  if (!press_.dragging) {
+    if (!same && Vector2::Distance(p, press_.start) < dragThreshold) return;
+    press_.dragging = true;
+    if (!same) {
+      // Another control takes the drag: the pressed one lets go and will not click.
+      press_.clickable = false;
+      press_.pressReleased = true;
+      if (PointerTarget* t = press_.press.Get()) t->OnPointerUp(e);
+    }
+    d->OnBeginDrag(e);
+    if (!(d = press_.drag.Get())) return;
+  }
+  d->OnDrag(e);
+}
+
+void EventSystem::Release(Vector2 p) {
+  if (!press_.active) return;
+  PressState s = press_;
+  press_ = {};
+  PointerEventData e{p, s.start, p - s.last};
+  if (!s.pressReleased)
+    if (PointerTarget* t = s.press.Get()) t->OnPointerUp(e);
+  if (s.dragging)
+    if (PointerTarget* d = s.drag.Get()) d->OnEndDrag(e);
+  if (!s.clickable || !s.press.Get()) return;
+  RebuildDrawList();
+  const Graphic* hit = Raycast(p);
+  Target over = hit ? FindTarget(hit, false) : Unhandled();
+  if (over.component.Get() == s.press.component.Get())
+    if (PointerTarget* t = s.press.Get()) t->OnPointerClick(e);
+}
+
+void EventSystem::ProcessInput() {
+  PrepareFrame();
+  const Input& in = engine_.GetInput();
+  // Copy: handlers may post or consume input while running.
+  std::vector<PointerEvent> events = in.PointerEvents();
+  for (const PointerEvent& ev : events) {
+    switch (ev.phase) {
+      case PointerPhase::Press: Press(ev.position); break;
+      case PointerPhase::Drag: Drag(ev.position); break;
+      case PointerPhase::Release: Release(ev.position); break;
+    }
+  }
+}
+
+bool EventSystem::Click(std::string_view target) {
+  // Depth-first in hierarchy order, so "first" means first in the scene.
+  struct Finder {
+    std::string_view target;
+    Selectable* found = nullptr;
+    void Visit(GameObject& o) {
+      if (found || !o.ActiveInHierarchy() || o.IsDestroying()) return;
+      for (auto& c : o.Components()) {
+        if (auto* b = dynamic_cast<Button*>(c.get())) {
+          if (b->IsInteractable() && Matches(o, target, b->onClick.HasLabel(target))) {
+            found = b;
+            return;
+          }
+        } else if (auto* t = dynamic_cast<Toggle*>(c.get())) {
+          if (t->IsInteractable() && Matches(o, target, t->onValueChanged.HasLabel(target))) {
+            found = t;
+            return;
+          }
+        }
+      }
+      std::vector<Transform*> children = o.transform.Children();
+      for (Transform* c : children) Visit(c->gameObject());
+    }
+  } finder{target};
+  std::vector<GameObject*> roots = engine_.Roots();
+  for (GameObject* r : roots) finder.Visit(*r);
+  if (!finder.found) return false;
+  if (auto* b = dynamic_cast<Button*>(finder.found)) return b->Click();
+  return static_cast<Toggle*>(finder.found)->Click();
+}
+
+void EventSystem::SetFocus(InputField* field) {
+  InputField* old = focus_.Get();
+  if (old == field) return;
+  focus_ = field;
+  if (old) old->DeactivateInputField();
+}
+
+void EventSystem::SendText(std::string_view utf8) {
+  if (InputField* f = focus_.Get()) f->AppendText(utf8);
+}
+void EventSystem::SendBackspace() {
+  if (InputField* f = focus_.Get()) f->Backspace();
+}
+void EventSystem::SendSubmit() {
+  if (InputField* f = focus_.Get()) f->Submit();
+}
+
+}  // namespace zk
