@@ -4,7 +4,6 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
-#include "track/TrackHooks.h"
 #include "track/TrackRules.h"
 
 namespace zk {
@@ -61,7 +60,7 @@ void BarrierController::FixedUpdate() {
   const Vector3 r = runner->transform.Position();
   if (std::fabs(r.y - start.y) >= kHornRangeY || std::fabs(r.x - start.x) >= kHornRangeX) return;
   if (Random::Range(0, 100) >= percentPlay) return;
-  TrackHooks::PlayAudioClipFree(audioHorn);
+  if (audioHorn) Modules::PlayAudioClipFree(audioHorn);
   if (GameObject* lights = listLights) lights->SetActive(true);
 }
 

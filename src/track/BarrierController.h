@@ -2,13 +2,15 @@
 // An optional or moving obstacle of a segment: decides on each pass whether it
 // is shown, drives towards the runner, sounds its horn and hides far behind.
 
-#include <string>
+#include <memory>
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 
 namespace zk {
+
+class AudioClip;
 
 class BarrierController : public Behaviour {
  public:
@@ -23,8 +25,8 @@ class BarrierController : public Behaviour {
   Ref<GameObject> objectOther;
   float farMoreHide = 0;
   Ref<GameObject> listLights;
-  /// Name of the horn clip; empty for none.
-  std::string audioHorn;
+  /// The horn sound; empty for none.
+  std::shared_ptr<AudioClip> audioHorn;
   int percentPlay = 100;
   float distancePlay = 70.0f;
   bool statusPlay = false;

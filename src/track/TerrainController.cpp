@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Modules.h"
+#include "core/SceneOps.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "track/CreatePoolTerrains.h"
@@ -297,10 +298,10 @@ void TerrainController::ScrollFrame() {
 }
 
 void TerrainController::UpdateScoreLabel() {
-  const int shown = static_cast<int>(Mathf::Round(Modules::scorePlayer));
+  const long long shown = std::llround(static_cast<double>(Mathf::Round(Modules::scorePlayer)));
   if (shown == shownScore_) return;
   shownScore_ = shown;
-  TrackHooks::SetLabelText(Modules::textScorePlay, FormatScore(Modules::scorePlayer));
+  SceneOps::SetText(Modules::textScorePlay, FormatScore(Modules::scorePlayer));
 }
 
 // The marker of the next score to beat comes with the online opponent ladder, which

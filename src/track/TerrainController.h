@@ -97,7 +97,7 @@ class TerrainController : public Behaviour {
   void UpdateScoreMarker();
 
   bool prepared_ = false;
-  int shownScore_ = -1;
+  long long shownScore_ = -1;
 };
 
 }  // namespace zk

@@ -3,22 +3,12 @@
 namespace zk {
 
 void TrackHooks::Reset() {
-  playAudioClipFree = nullptr;
-  setLabelText = nullptr;
   groundNear = nullptr;
   showMessageBonusRoad = nullptr;
   isPulledByMagnet = nullptr;
   playEffectCoin = nullptr;
   missionModel = nullptr;
   challengeModel = nullptr;
-}
-
-void TrackHooks::PlayAudioClipFree(const std::string& clip) {
-  if (playAudioClipFree && !clip.empty()) playAudioClipFree(clip);
-}
-
-void TrackHooks::SetLabelText(GameObject* label, const std::string& text) {
-  if (setLabelText && label) setLabelText(*label, text);
 }
 
 float TrackHooks::GroundNear() { return groundNear ? groundNear() : 0.f; }

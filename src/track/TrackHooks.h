@@ -1,7 +1,7 @@
 #pragma once
-// Calls from the track into rooms that are wired up by the main scene (sound,
-// labels, the runner's probes, the bonus-road message, the magnet, effects,
-// mission models). Each is optional: an unset hook does nothing or answers a
+// Calls from the track into rooms that are wired up later (the runner's ground
+// probe, the bonus-road message, the magnet, the reveal effect, mission and
+// challenge models). Each is optional: an unset hook does nothing or answers a
 // neutral value, so the track runs on its own in tests and tools.
 
 #include <functional>
@@ -15,10 +15,6 @@ class GameObject;
 class ItemInformation;
 
 struct TrackHooks {
-  /// Plays a one-shot sound by clip name (the horn of a vehicle).
-  inline static std::function<void(const std::string& clip)> playAudioClipFree;
-  /// Puts a text into a label object.
-  inline static std::function<void(GameObject& label, const std::string& text)> setLabelText;
   /// The runner's ground height under the middle lane; 0 when unset.
   inline static std::function<float()> groundNear;
   /// Shows the in-run bonus-road message of the given kind.
@@ -36,8 +32,6 @@ struct TrackHooks {
   static void Reset();
 
   // Safe callers used by the track.
-  static void PlayAudioClipFree(const std::string& clip);
-  static void SetLabelText(GameObject* label, const std::string& text);
   static float GroundNear();
   static void ShowMessageBonusRoad(int kind);
   static bool IsPulledByMagnet(const ItemInformation& item);

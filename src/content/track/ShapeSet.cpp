@@ -27,8 +27,13 @@ ShapeList& ShapeList::Sphere(Vector3 center, float diameter, Color color, bool g
   return *this;
 }
 
+ShapeList& ShapeList::Ellipsoid(Vector3 center, Vector3 size, Color color, bool glow) {
+  shapes.push_back({ShapeKind::sphere, center, size, color, glow});
+  return *this;
+}
+
 ShapeList& ShapeList::Solid(Vector3 center, Vector3 size) {
-  solids.push_back({center, size});
+  solids.push_back({center, size, 0});
   return *this;
 }
 

@@ -17,7 +17,7 @@ enum class ShapeKind {
   wedge,     // a ramp rising towards +z inside the box of size
   cylinder,  // upright (axis y); size.x = diameter, size.y = height
   cylinderZ, // lying along z; size.x = diameter, size.z = length
-  sphere,    // size.x = diameter
+  sphere,    // size = diameters along x, y and z (an ellipsoid when they differ)
 };
 
 struct Shape {
@@ -33,6 +33,8 @@ struct Shape {
 struct SolidBox {
   Vector3 center;
   Vector3 size{1, 1, 1};
+  /// Tilt about x in degrees (a ramp's slope); 0 for an upright box.
+  float pitch = 0;
 };
 
 struct ShapeList {
@@ -44,6 +46,7 @@ struct ShapeList {
   ShapeList& Cylinder(Vector3 center, float diameter, float height, Color color, bool glow = false);
   ShapeList& CylinderZ(Vector3 center, float diameter, float length, Color color);
   ShapeList& Sphere(Vector3 center, float diameter, Color color, bool glow = false);
+  ShapeList& Ellipsoid(Vector3 center, Vector3 size, Color color, bool glow = false);
   ShapeList& Solid(Vector3 center, Vector3 size);
   /// Adds every shape and solid of other, moved by offset.
   ShapeList& Append(const ShapeList& other, Vector3 offset);
