@@ -26,9 +26,9 @@ void Show(Ref<GameObject>& panel, bool shown) {
 
 // ---------------------------------------------------------------- set-up
 
-void TerrainController::Start() { Prepare(); }
+void TerrainController::Start() { Prepare(false); }
 
-bool TerrainController::Prepare() {
+bool TerrainController::Prepare(bool report) {
   if (!prepared_) {
     if (GameObject* pool = Modules::poolTerrains)
       if (auto* p = pool->GetComponent<CreatePoolTerrains>()) poolTerrains = p;
@@ -38,7 +38,7 @@ bool TerrainController::Prepare() {
   }
   CreatePoolTerrains* pool = poolTerrains;
   if (!pool || !pool->IsBuilt()) {
-    Log::Error("TerrainController: the segment pool is not built; the track stays empty");
+    if (report) Log::Error("TerrainController: the segment pool is not built; the track stays empty");
     return false;
   }
   return true;

@@ -85,7 +85,7 @@ class TerrainController : public Behaviour {
   void LateUpdate() override;
 
  private:
-  bool Prepare();
+  bool Prepare(bool report = true);
   void HideShownSegments();
   TerrainInformation* PoolEntry(int index) const;
   int PoolSize() const;
