@@ -1,0 +1,76 @@
+#pragma once
+// Device services of a desktop computer: an identifier kept in the data
+// directory, the language of the POSIX locale, the local clock, the browser
+// through xdg-open.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace zk {
+
+/// Name of the identifier file inside the data directory.
+inline constexpr const char* kDeviceIdFileName = "device-id";
+
+class DesktopDevice final : public DeviceBackend {
+ public:
+  /// Starts a program from an argument vector (argv[0] is looked up on PATH), without a
+  /// shell; false when it could not be started.
+  using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+
+  /// dataDir holds the identifier file; launcher defaults to posix_spawnp.
+  explicit DesktopDevice(std::string dataDir, Launcher launcher = {});
+  ~DesktopDevice() override;
+
+  /// Read from the data directory; created there (32 random lowercase hex digits) on
+  /// first use. If it cannot be stored, this process keeps a fresh one in memory.
+  std::string UniqueIdentifier() override;
+  /// From LC_ALL, LC_MESSAGES or LANG (the first one set), see LanguageFromLocaleName.
+  std::string SystemLanguage() override;
+  /// The local time of the computer's time zone.
+  DateTime Now() override;
+  /// Runs "xdg-open <url>" for http and https addresses without spaces or control
+  /// characters; false for anything else or when it cannot be started.
+  bool OpenURL(std::string_view url) override;
+  /// Asks the front end to end the program (see QuitRequested).
+  void Quit() override { quitRequested_ = true; }
+  void SetSleepTimeout(int seconds) override { sleepTimeout_ = seconds; }
+  void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  void SetVSyncCount(int count) override { vSyncCount_ = count; }
+
+  /// True once the game asked to quit; the front end ends the program.
+  bool QuitRequested() const { return quitRequested_; }
+  /// The last requested values, for the front end to apply (-1 until set; the
+  /// sleep timeout -2 means the system's own).
+  int SleepTimeout() const { return sleepTimeout_; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  int VSyncCount() const { return vSyncCount_; }
+
+ private:
+  std::string dataDir_;
+  Launcher launcher_;
+  std::string identifier_;
+  std::vector<int> children_;  // started browsers not yet reaped
+  bool quitRequested_ = false;
+  int sleepTimeout_ = -2, targetFrameRate_ = -1, vSyncCount_ = -1;
+};
+
+/// The desktop backend for Device::SetBackend.
+std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir);
+/// True when the installed device backend is a desktop one and the game asked to quit.
+bool DesktopQuitRequested();
+
+/// Maps a POSIX locale name ("vi_VN.UTF-8", "pt_BR", "zh_TW.UTF-8", "sr_RS@latin") to
+/// the English name of its language ("Vietnamese", "Portuguese", "Chinese (Traditional)",
+/// "Serbo-Croatian"); "Unknown" for "C", "POSIX", "" and languages without a name here.
+std::string LanguageFromLocaleName(std::string_view locale);
+/// The language of the environment's locale variables.
+std::string SystemLanguageFromEnvironment();
+/// True for a 32-character lowercase hexadecimal identifier.
+bool IsDeviceIdentifier(std::string_view text);
+
+}  // namespace zk

@@ -1,0 +1,76 @@
+#include "platform/services/PictureCodec.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "platform/Log.h"
+
+namespace zk {
+
+namespace {
+bool IsPng(std::span<const uint8_t> b) {
+  static constexpr uint8_t kMagic[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+  return b.size() >= 8 && std::memcmp(b.data(), kMagic, 8) == 0;
+}
+bool IsJpeg(std::span<const uint8_t> b) {
+  return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;
+}
+}  // namespace
+
+PictureRef DecodePicture(std::span<const uint8_t> bytes, int maxSide, std::string& error) {
+  if (!IsPng(bytes) && !IsJpeg(bytes)) {
+    error = "not a PNG or JPEG picture";
+    return nullptr;
+  }
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+    error = "picture data too large";
+    return nullptr;
+  }
+  const int length = static_cast<int>(bytes.size());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
+    error = Log::Concat("broken picture (", stbi_failure_reason(), ")");
+    return nullptr;
+  }
+  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    error = Log::Concat("picture of ", w, " x ", h, " pixels is larger than ", maxSide, " x ", maxSide);
+    return nullptr;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
+  if (!pixels) {
+    error = Log::Concat("broken picture (", stbi_failure_reason(), ")");
+    return nullptr;
+  }
+  auto picture = std::make_shared<Picture>();
+  picture->width = w;
+  picture->height = h;
+  picture->rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(pixels);
+  return picture;
+}
+
+PictureRef CutPicture(const Picture& source, int x, int y, int width, int height) {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(source.width, x + width), y1 = std::min(source.height, y + height);
+  if (x1 <= x0 || y1 <= y0) return nullptr;
+  auto out = std::make_shared<Picture>();
+  out->name = source.name;
+  out->width = x1 - x0;
+  out->height = y1 - y0;
+  out->rgba.resize(static_cast<size_t>(out->width) * static_cast<size_t>(out->height) * 4);
+  const size_t rowBytes = static_cast<size_t>(out->width) * 4;
+  // Rows are stored top first, while the region is measured from the bottom.
+  for (int row = 0; row < out->height; ++row) {
+    const int sourceRow = source.height - y1 + row;
+    const uint8_t* from = &source.rgba[(static_cast<size_t>(sourceRow) * static_cast<size_t>(source.width) +
+                                        static_cast<size_t>(x0)) *
+                                       4];
+    std::memcpy(&out->rgba[static_cast<size_t>(row) * rowBytes], from, rowBytes);
+  }
+  return out;
+}
+
+}  // namespace zk
