@@ -174,9 +174,10 @@ TEST_F(Streaming, ReverseScrollingCountsNoScoreThenTurnsIntoTheBonusRoad) {
   TrackHooks::showMessageBonusRoad = [&](int kind) { messages += kind == 2; };
   track->ResetTerrain();
   Modules::speedGame = 0.9f;
-  track->SetBonusScene();
-  Modules::statusGame = StatusGame::play;
+  // The runner hovers in the bonus state while the scene is brought in.
+  Modules::statusGame = StatusGame::bonusEffect;
   Modules::useBonus = true;
+  track->SetBonusScene();
   Frames(90);  // held for timeShowChest, then speeding up
   EXPECT_GT(Modules::speedGame, 0);
   EXPECT_GT(track->listShowTerrain.back()->transform().Position().z, -200.f);  // scrolled towards +z

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "content/track/ShapeSet.h"
+#include "content/track/TrackColliders.h"
 #include "content/track/TrackGeometry.h"
 #include "content/track/TrackLook.h"
+#include "content/track/TrackMeshes.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "track/BarrierController.h"
@@ -21,9 +22,9 @@ namespace {
 /// Everything of a segment kind that does not change between copies, made once.
 struct SegmentParts {
   SegmentDef def;
-  ShapeListRef deck, surroundings, coin;
-  std::vector<std::pair<Vector3, ShapeListRef>> pieces;
-  std::vector<ShapeListRef> obstacles, lamps, walls, pickups;
+  TrackVisual deck, surroundings, coin;
+  std::vector<std::pair<Vector3, TrackVisual>> pieces;
+  std::vector<TrackVisual> obstacles, lamps, walls, pickups;
 };
 
 const char* ObstacleName(ObstacleKind kind) {
@@ -45,8 +46,8 @@ GameObject* Group(const char* name, GameObject& parent, int layer = 0) {
   return g;
 }
 
-GameObject* WithShapes(GameObject* o, const ShapeListRef& shapes) {
-  if (shapes && (!shapes->shapes.empty() || !shapes->solids.empty())) o->AddComponent<ShapeSet>(shapes);
+GameObject* WithShapes(GameObject* o, const TrackVisual& visual) {
+  TrackMeshes::Attach(*o, visual);
   return o;
 }
 
@@ -54,17 +55,26 @@ std::shared_ptr<const SegmentParts> MakeParts(const SegmentDef& def) {
   auto parts = std::make_shared<SegmentParts>();
   parts->def = def;
   const TrackLook& look = LookByName(def.look);
-  parts->deck = TrackGeometry::Deck(def, look);
-  if (def.ground == GroundKind::sky) parts->pieces = TrackGeometry::RoadPieces(def, look);
-  parts->surroundings = def.scenery ? TrackGeometry::Surroundings(def, look) : nullptr;
-  parts->coin = TrackGeometry::Coin(look);
+  parts->deck = TrackMeshes::Make(TrackGeometry::Deck(def, look));
+  if (def.ground == GroundKind::sky)
+    for (const auto& [at, piece] : TrackGeometry::RoadPieces(def, look)) {
+      // Every piece of a kind looks the same: share the first one's meshes.
+      if (parts->pieces.empty() || parts->pieces.front().second.shapes != piece)
+        parts->pieces.push_back({at, TrackMeshes::Make(piece)});
+      else
+        parts->pieces.push_back({at, parts->pieces.front().second});
+    }
+  if (def.scenery) parts->surroundings = TrackMeshes::Make(TrackGeometry::Surroundings(def, look));
+  parts->coin = TrackMeshes::Make(TrackGeometry::Coin(look));
   for (size_t i = 0; i < def.obstacles.size(); ++i) {
     const ObstacleDef& o = def.obstacles[i];
-    parts->obstacles.push_back(TrackGeometry::Obstacle(o, look, VaryPick(def.code, static_cast<int>(i), 97)));
-    parts->lamps.push_back(o.kind == ObstacleKind::moving ? TrackGeometry::Lamps(o, look) : nullptr);
+    parts->obstacles.push_back(
+        TrackMeshes::Make(TrackGeometry::Obstacle(o, look, VaryPick(def.code, static_cast<int>(i), 97))));
+    parts->lamps.push_back(o.kind == ObstacleKind::moving ? TrackMeshes::Make(TrackGeometry::Lamps(o, look))
+                                                          : TrackVisual{});
   }
-  for (const WallDef& w : def.walls) parts->walls.push_back(TrackGeometry::Wall(w, look));
-  for (const PickupDef& p : def.pickups) parts->pickups.push_back(TrackGeometry::Pickup(p.kind, look));
+  for (const WallDef& w : def.walls) parts->walls.push_back(TrackMeshes::Make(TrackGeometry::Wall(w, look)));
+  for (const PickupDef& p : def.pickups) parts->pickups.push_back(TrackMeshes::Make(TrackGeometry::Pickup(p.kind, look)));
   return parts;
 }
 
@@ -87,7 +97,7 @@ GameObject* Build(const SegmentParts& parts) {
     GameObject* p = WithShapes(Group("Piece", *ground, terrainLayer), piece);
     p->transform.SetLocalPosition(at);
   }
-  if (parts.surroundings) info->objectTwoSide = WithShapes(Group("TwoSide", *root), parts.surroundings);
+  if (!parts.surroundings.Empty()) info->objectTwoSide = WithShapes(Group("TwoSide", *root), parts.surroundings);
 
   GameObject* fixed = Group("Fixed", *root, barrierLayer);
   GameObject* walls = Group("Walls", *root, barrierLayer);
@@ -117,6 +127,14 @@ GameObject* Build(const SegmentParts& parts) {
     data->supportSkis = o.supportSkis;
     data->neverDestroy = o.neverDestroy;
     data->parentBarrier = ob;
+    // A ramp's sloped solid sits on a child; a hit on it is a hit on the ramp.
+    if (Transform* slope = ob->transform.Find("Slope")) {
+      auto* slopeData = slope->gameObject().AddComponent<BarrierInformation>();
+      slopeData->typeBarrier = o.typeBarrier;
+      slopeData->typeFalling = o.typeFalling;
+      slopeData->neverDestroy = o.neverDestroy;
+      slopeData->parentBarrier = ob;
+    }
     if (!o.fixed) {
       auto* c = ob->AddComponent<BarrierController>();
       c->lengthBarrier = o.length;
@@ -125,7 +143,7 @@ GameObject* Build(const SegmentParts& parts) {
       c->farMoreHide = o.farMoreHide;
       c->percentPlay = o.percentPlay;
       c->distancePlay = o.distancePlay;
-      if (parts.lamps[i]) c->listLights = WithShapes(Group("Lamps", *ob), parts.lamps[i]);
+      if (!parts.lamps[i].Empty()) c->listLights = WithShapes(Group("Lamps", *ob), parts.lamps[i]);
       if (!o.other.empty()) barrierOthers.push_back({c, o.other});
     }
     if (!o.id.empty()) byId[o.id] = ob;
@@ -158,6 +176,7 @@ GameObject* Build(const SegmentParts& parts) {
       item->heightItem = r.heightItem;
       item->speedRotate = 180.f;
       item->meshShow = WithShapes(Group("Mesh", *coin), parts.coin);
+      TrackColliders::AddPickupTrigger(*coin, TypeItems::coin);
     }
     if (!r.id.empty()) byId[r.id] = row;
   }
@@ -170,7 +189,8 @@ GameObject* Build(const SegmentParts& parts) {
     item->typeItem = p.kind;
     item->percentShow = p.percentShow;
     item->heightItem = p.heightItem;
-    if (!parts.pickups[i]->shapes.empty()) item->meshShow = WithShapes(Group("Mesh", *pick), parts.pickups[i]);
+    if (!parts.pickups[i].Empty()) item->meshShow = WithShapes(Group("Mesh", *pick), parts.pickups[i]);
+    TrackColliders::AddPickupTrigger(*pick, p.kind);
     if (p.kind == TypeItems::nextGate) {
       GameObject* follow = Group("PointFollow", *pick);
       follow->transform.SetLocalPosition({0, 3.f, 12.f});

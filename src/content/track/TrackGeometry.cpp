@@ -104,7 +104,8 @@ std::vector<std::pair<Vector3, ShapeListRef>> TrackGeometry::RoadPieces(const Se
   auto piece = std::make_shared<ShapeList>();
   const float len = kPieceLength - 0.1f;
   piece->Box({0, -0.4f, 0}, {kLaneWidth - 0.2f, 0.8f, len}, look.ground);
-  piece->Box({0, 0.01f, 0}, {kLaneWidth - 1.2f, 0.02f, len - 1.0f}, look.groundSide);
+  piece->Box({0, 0.01f, 0}, {kLaneWidth - 1.4f, 0.02f, len - 1.2f}, Shade(look.ground, 1.08f));
+  piece->Box({0, 0.025f, 0}, {0.5f, 0.02f, 1.2f}, look.sleeper);
   for (float side : {-1.f, 1.f}) piece->Box({side * (kLaneWidth * 0.5f - 0.3f), 0.06f, 0}, {0.25f, 0.12f, len}, look.kerb, true);
   piece->Box({0, -1.0f, 0}, {kLaneWidth - 1.0f, 0.4f, len - 1.0f}, look.sleeper);
   piece->Solid({0, -0.4f, 0}, {kLaneWidth - 0.2f, 0.8f, len});

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/track/ShapeSet.h"
+#include "content/track/ShapeList.h"
 #include "content/track/TrackLook.h"
 #include "track/TrackData.h"
 

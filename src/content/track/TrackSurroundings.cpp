@@ -67,11 +67,14 @@ void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLo
   // Overhead line: masts, cross beams and one wire over every lane.
   if (s.structures.empty() || !std::all_of(s.structures.begin(), s.structures.end(), [](auto& d) { return d.tunnel; }))
     for (int lane = -1; lane <= 1; ++lane)
-      out.Box({static_cast<float>(lane) * kLaneWidth, 9.6f, 0}, {0.06f, 0.06f, s.length}, Shade(look.metal, 0.5f));
+      out.Box({static_cast<float>(lane) * kLaneWidth, 13.4f, 0}, {0.06f, 0.06f, s.length}, Shade(look.metal, 0.5f));
+  // High enough to pass over the camera that follows a runner on a wagon roof.
   for (float z = 10.f; z < s.length; z += 20.f) {
     if (InTunnel(s, z)) continue;
-    for (float side : {-1.f, 1.f}) out.Box({side * 9.3f, 5.2f, z - half}, {0.4f, 10.4f, 0.4f}, look.metal);
-    out.Box({0, 10.2f, z - half}, {19.f, 0.35f, 0.35f}, look.metal);
+    for (float side : {-1.f, 1.f}) out.Box({side * 9.3f, 7.1f, z - half}, {0.4f, 14.2f, 0.4f}, look.metal);
+    out.Box({0, 14.f, z - half}, {19.f, 0.35f, 0.35f}, look.metal);
+    for (int lane = -1; lane <= 1; ++lane)
+      out.Box({static_cast<float>(lane) * kLaneWidth, 13.7f, z - half}, {0.1f, 0.6f, 0.1f}, Shade(look.metal, 0.6f));
   }
   for (auto [a, b] : OpenStretches(s)) {
     const float cz = (a + b) * 0.5f - half, len = b - a;
@@ -259,15 +262,15 @@ void TrackGeometry::SkySides(ShapeList& out, const SegmentDef& s, const TrackLoo
     // The sea of clouds far below the road.
     out.Ellipsoid({(Vary(k, static_cast<int>(z) + 50) - 0.5f) * 30.f, -30.f, z - half}, {40.f, 8.f, 14.f}, shadow);
   }
-  // Now and then a rainbow arch over the road.
-  if (Vary(k, 77) < 0.5f) {
+  // Now and then a rainbow arch far over the road.
+  if (Vary(k, 77) < 0.3f) {
     const Color bands[] = {Color::FromBytes(255, 80, 80),  Color::FromBytes(255, 170, 60), Color::FromBytes(255, 240, 90),
                            Color::FromBytes(90, 220, 110), Color::FromBytes(80, 160, 255), Color::FromBytes(170, 100, 240)};
     for (int band = 0; band < 6; ++band) {
-      const float r = 22.f - 1.2f * static_cast<float>(band);
-      for (int step = 0; step <= 24; ++step) {
-        const float t = 3.14159265f * static_cast<float>(step) / 24.f;
-        out.Box({std::cos(t) * r, std::sin(t) * r - 4.f, 0}, {1.6f, 1.6f, 1.0f}, bands[band], true);
+      const float r = 34.f - 0.9f * static_cast<float>(band);
+      for (int step = 0; step <= 48; ++step) {
+        const float t = 3.14159265f * static_cast<float>(step) / 48.f;
+        out.Box({std::cos(t) * r, std::sin(t) * r - 12.f, 0}, {2.3f, 0.9f, 0.6f}, bands[band], true);
       }
     }
   }

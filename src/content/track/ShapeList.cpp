@@ -1,4 +1,4 @@
-#include "content/track/ShapeSet.h"
+#include "content/track/ShapeList.h"
 
 namespace zk {
 

@@ -1,13 +1,11 @@
 #pragma once
 // The generated look and collision volumes of one track object, as plain
 // shapes in the object's local space. Shapes are made once per segment kind
-// and shared by every pooled copy; the renderer and the physics world turn
-// them into meshes and colliders.
+// and shared by every pooled copy; TrackMeshes turns them into meshes and colliders.
 
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace zk {
@@ -52,14 +50,5 @@ struct ShapeList {
   ShapeList& Append(const ShapeList& other, Vector3 offset);
 };
 using ShapeListRef = std::shared_ptr<const ShapeList>;
-
-class ShapeSet : public Component {
- public:
-  ShapeSet() = default;
-  explicit ShapeSet(ShapeListRef list) : shapes(std::move(list)) {}
-  const char* TypeName() const override { return "ShapeSet"; }
-
-  ShapeListRef shapes;
-};
 
 }  // namespace zk
