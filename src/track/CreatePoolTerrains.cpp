@@ -12,7 +12,8 @@ void CreatePoolTerrains::CallStart() {
   runTime = 0;
   listTerrainNow.clear();
   listUseTerrain.clear();
-  for (const ListCodeTerrain& scene : listSceneTerrain) totalObject += static_cast<int>(scene.listTerrain.size());
+  for (const ListCodeTerrain& scene : listSceneTerrain)
+    totalObject += static_cast<int>(scene.listTerrain.size());
   mesStart = true;
   CloseFinishedScenes();
 }
@@ -49,7 +50,8 @@ Ref<TerrainInformation> CreatePoolTerrains::BuildOne(const std::string& code) {
     instance->SetActive(false);
     return info;
   }
-  Log::Error("scene ", indexI, " lists segment code ", code, " that has no template; its pool entry stays empty");
+  Log::Error("scene ", indexI, " lists segment code ", code,
+             " that has no template; its pool entry stays empty");
   return nullptr;
 }
 
@@ -57,7 +59,8 @@ void CreatePoolTerrains::FixedUpdate() {
   if (!mesStart || runTime >= totalObject) return;
   CloseFinishedScenes();
   if (indexI >= static_cast<int>(listSceneTerrain.size())) return;
-  const std::string& code = listSceneTerrain[static_cast<size_t>(indexI)].listTerrain[static_cast<size_t>(indexJ)];
+  const std::string& code =
+      listSceneTerrain[static_cast<size_t>(indexI)].listTerrain[static_cast<size_t>(indexJ)];
   listTerrainNow.push_back(BuildOne(code));
   ++runTime;
   ++indexJ;

@@ -49,8 +49,8 @@ void ItemInformation::CallStart() {
       const size_t next = Modules::listTextColect.size();
       valueText = next < Modules::listTextRequire.size() ? Modules::listTextRequire[next] : std::string();
       indexText = static_cast<int>(next);
-      PrefabRef model = TrackHooks::challengeModel && !valueText.empty() ? TrackHooks::challengeModel(valueText)
-                                                                          : nullptr;
+      PrefabRef model =
+          TrackHooks::challengeModel && !valueText.empty() ? TrackHooks::challengeModel(valueText) : nullptr;
       if (model)
         ReplaceModel(model);
       else

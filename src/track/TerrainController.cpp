@@ -46,7 +46,8 @@ bool TerrainController::Prepare(bool report) {
 
 int TerrainController::PoolSize() const {
   CreatePoolTerrains* pool = poolTerrains;
-  if (!pool || indexScenesNow < 0 || indexScenesNow >= static_cast<int>(pool->listUseTerrain.size())) return 0;
+  if (!pool || indexScenesNow < 0 || indexScenesNow >= static_cast<int>(pool->listUseTerrain.size()))
+    return 0;
   return static_cast<int>(pool->listUseTerrain[static_cast<size_t>(indexScenesNow)].listTerrain.size());
 }
 
@@ -79,8 +80,8 @@ void TerrainController::ResetTerrain() {
   listCodeTerrain = Modules::listCodeTerrain;
   if (PoolSize() == 0) {
     const int fallback = listIndexScenesNormal.empty() ? 0 : listIndexScenesNormal.front();
-    Log::Warn("TerrainController: saved scene ", indexScenesNow, " has no segments; starting scene ", fallback,
-              " from its beginning");
+    Log::Warn("TerrainController: saved scene ", indexScenesNow, " has no segments; starting scene ",
+              fallback, " from its beginning");
     indexScenesNow = fallback;
     runCodeTerrain = 0;
     pointCodeTerrain = 0;
@@ -89,7 +90,8 @@ void TerrainController::ResetTerrain() {
   HideShownSegments();
   shownScore_ = -1;
   // Bounded: an attach may fail on broken content, and that must not hang the reset.
-  for (int attempt = 0; attempt < 2 * maxShowTerrainFront && static_cast<int>(listShowTerrain.size()) < maxShowTerrainFront;
+  for (int attempt = 0;
+       attempt < 2 * maxShowTerrainFront && static_cast<int>(listShowTerrain.size()) < maxShowTerrainFront;
        ++attempt)
     AddNewTerrain(!listShowTerrain.empty());
   Invoke("UpdateSpeedMap", timeChangeSpeed);
@@ -282,9 +284,8 @@ void TerrainController::ScrollFrame() {
   for (Ref<TerrainInformation>& t : listShowTerrain) SetSegmentZ(*t, SegmentZ(*t) - move);
 
   TerrainInformation& first = *listShowTerrain.front();
-  const bool recycle = runFront >= 1
-                           ? SegmentZ(first) <= -(0.5f * first.lengthTerrain + destanShowMore)
-                           : SegmentZ(*listShowTerrain.back()) >= -destanShowMore;
+  const bool recycle = runFront >= 1 ? SegmentZ(first) <= -(0.5f * first.lengthTerrain + destanShowMore)
+                                     : SegmentZ(*listShowTerrain.back()) >= -destanShowMore;
   if (recycle) {
     first.gameObject().SetActive(false);
     listShowTerrain.erase(listShowTerrain.begin());
@@ -333,8 +334,9 @@ ResumePoint TerrainController::GetPointRunTerrain() {
   if (listShowTerrain.size() >= 2) {
     const TerrainInformation& first = *listShowTerrain[0];
     const TerrainInformation& second = *listShowTerrain[1];
-    const bool usable = first.supportMenu &&
-                        (second.supportMenu || SegmentZ(second) >= destanShowMore + 0.5f * second.lengthTerrain);
+    const bool usable =
+        first.supportMenu &&
+        (second.supportMenu || SegmentZ(second) >= destanShowMore + 0.5f * second.lengthTerrain);
     if (!usable) {
       if (first.supportMenu) {
         GetListCodeTerrainNow();

@@ -25,7 +25,8 @@ class TerrainController : public Behaviour {
  public:
   ZK_BEHAVIOUR(TerrainController, ZK_METHOD(TerrainController, UpdateSpeedMap),
                ZK_METHOD(TerrainController, UpdateSpeedBack), ZK_METHOD(TerrainController, ResetTerrain),
-               ZK_METHOD(TerrainController, SetBonusScene), ZK_METHOD(TerrainController, GetListCodeTerrainNow))
+               ZK_METHOD(TerrainController, SetBonusScene),
+               ZK_METHOD(TerrainController, GetListCodeTerrainNow))
 
   int indexScenesNow = 0;
   std::vector<int> listIndexScenesNormal;

@@ -49,8 +49,10 @@ void TerrainInformation::GetStart() {
   }
   listOriginPointDisplays.clear();
   listOriginPointInsteads.clear();
-  for (const Ref<GameObject>& d : listDisplays) listOriginPointDisplays.push_back(d->transform.LocalPosition());
-  for (const Ref<GameObject>& i : listInsteads) listOriginPointInsteads.push_back(i->transform.LocalPosition());
+  for (const Ref<GameObject>& d : listDisplays)
+    listOriginPointDisplays.push_back(d->transform.LocalPosition());
+  for (const Ref<GameObject>& i : listInsteads)
+    listOriginPointInsteads.push_back(i->transform.LocalPosition());
 }
 
 void TerrainInformation::ResetInstead(size_t index) {

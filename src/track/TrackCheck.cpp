@@ -65,7 +65,8 @@ Grid BuildGrid(const SegmentDef& s, const TrackContent& content, const std::vect
       case ObstacleKind::block: g.Mark(lane, o.z - m, o.FarZ() + m, kBlock); break;
       case ObstacleKind::moving: {
         if (ApproachRatio(o, content) <= -1.f) break;  // it runs away faster than the track
-        g.Mark(lane, TrackCheck::MovingMeetNear(o, content) - m, TrackCheck::MovingMeetFar(o, content) + m, kBlock);
+        g.Mark(lane, TrackCheck::MovingMeetNear(o, content) - m, TrackCheck::MovingMeetFar(o, content) + m,
+               kBlock);
         break;
       }
       case ObstacleKind::slow: break;  // slows the runner, never stops it
@@ -88,7 +89,9 @@ bool Safe(uint8_t f, VMode mode, bool roof) {
 class Reach {
  public:
   Reach(const Grid& grid, const RunnerReach& r, float speed) : grid_(grid) {
-    auto cells = [&](float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * speed / grid.cell))); };
+    auto cells = [&](float seconds) {
+      return std::max(1, static_cast<int>(std::ceil(seconds * speed / grid.cell)));
+    };
     glide_ = cells(r.laneSeconds);
     air_ = cells(r.jumpSeconds);
     fall_ = cells(r.fallSeconds);
@@ -246,7 +249,8 @@ std::vector<float> TrackCheck::CheckedSpeeds(const TrackContent& content) {
   return speeds;
 }
 
-bool TrackCheck::Passable(const SegmentDef& s, const TrackContent& content, float speed, std::string* reason) {
+bool TrackCheck::Passable(const SegmentDef& s, const TrackContent& content, float speed,
+                          std::string* reason) {
   std::vector<Optional> optional;
   std::vector<bool> present(s.obstacles.size(), false);
   for (size_t i = 0; i < s.obstacles.size(); ++i) {
@@ -270,7 +274,8 @@ bool TrackCheck::Passable(const SegmentDef& s, const TrackContent& content, floa
       // A display at 0 % is never chosen, so only its alternative side occurs.
       const bool chosen = (combo & (1u << b)) == 0 && s.obstacles[optional[b].display].percentShow > 0;
       shown[optional[b].display] = chosen;
-      if (optional[b].instead >= 0) shown[static_cast<size_t>(optional[b].instead)] = !shown[optional[b].display];
+      if (optional[b].instead >= 0)
+        shown[static_cast<size_t>(optional[b].instead)] = !shown[optional[b].display];
     }
     const Grid grid = BuildGrid(s, content, shown);
     Reach reach(grid, content.reach, speed);
@@ -302,7 +307,8 @@ std::vector<std::string> TrackCheck::CheckContent(const TrackContent& c) {
   const int back = c.settings.maxShowTerrainBack;
 
   // Scenes.
-  if (c.NormalScenes().size() < 2) out.push_back("track: fewer than two normal scenes; a flight could not change scene");
+  if (c.NormalScenes().size() < 2)
+    out.push_back("track: fewer than two normal scenes; a flight could not change scene");
   if (c.BonusScenes().empty()) out.push_back("track: no bonus scene");
   for (const SceneDef& scene : c.scenes) {
     const std::string where = "scene " + scene.name + " (" + scene.at.Where() + ")";
@@ -317,9 +323,11 @@ std::vector<std::string> TrackCheck::CheckContent(const TrackContent& c) {
         continue;
       }
       if (scene.bonus != (s->ground == GroundKind::sky))
-        out.push_back(where + ": code " + s->code + (scene.bonus ? " is not a high-road piece" : " is a high-road piece"));
+        out.push_back(where + ": code " + s->code +
+                      (scene.bonus ? " is not a high-road piece" : " is a high-road piece"));
       for (const std::string& alt : s->alternatives) {
-        if (!c.Find(alt)) out.push_back(where + ": alternative " + alt + " of " + s->code + " has no segment");
+        if (!c.Find(alt))
+          out.push_back(where + ": alternative " + alt + " of " + s->code + " has no segment");
         else if (std::find(scene.codes.begin(), scene.codes.end(), alt) == scene.codes.end())
           out.push_back(where + ": alternative " + alt + " of " + s->code +
                         " is not in the scene's list, so the pool never holds it");
@@ -333,8 +341,9 @@ std::vector<std::string> TrackCheck::CheckContent(const TrackContent& c) {
           const bool fixed = std::any_of(g->obstacles.begin(), g->obstacles.end(),
                                          [](const ObstacleDef& o) { return o.fixed; });
           if (fixed || !g->gaps.empty() || !g->supportMenu)
-            out.push_back(where + ": code " + g->code + " is among the first " + std::to_string(front) +
-                          " (the tutorial loop) but is not gentle: it needs menu yes and no fixed obstacle or gap");
+            out.push_back(
+                where + ": code " + g->code + " is among the first " + std::to_string(front) +
+                " (the tutorial loop) but is not gentle: it needs menu yes and no fixed obstacle or gap");
         }
       }
     }
@@ -347,8 +356,9 @@ std::vector<std::string> TrackCheck::CheckContent(const TrackContent& c) {
     if (s.supportMenu) {
       for (const ObstacleDef& o : s.obstacles)
         if (o.fixed)
-          out.push_back(where + ": fixed " + ToString(o.kind) + " at " + o.at.Where() +
-                        " in a segment that may stand under the main screen, where the start-area rule cannot hide it");
+          out.push_back(
+              where + ": fixed " + ToString(o.kind) + " at " + o.at.Where() +
+              " in a segment that may stand under the main screen, where the start-area rule cannot hide it");
       if (!s.gaps.empty()) out.push_back(where + ": a gap in a segment that may stand under the main screen");
     }
     for (const ObstacleDef& o : s.obstacles) {
@@ -357,13 +367,14 @@ std::vector<std::string> TrackCheck::CheckContent(const TrackContent& c) {
           return t.kind == ObstacleKind::train && t.lane == o.lane && std::fabs(t.z - o.FarZ()) <= 0.5f &&
                  t.fixed == o.fixed && t.instead == o.instead;
         });
-        if (!leads) out.push_back(where + ": ramp at " + o.at.Where() + " does not lead onto a train in its lane");
+        if (!leads)
+          out.push_back(where + ": ramp at " + o.at.Where() + " does not lead onto a train in its lane");
       }
       if (o.kind == ObstacleKind::moving) {
         const float meet = MovingMeetNear(o, c), pass = MovingMeetFar(o, c);
         if (meet < 0 || pass > s.length)
-          out.push_back(where + ": moving train at " + o.at.Where() + " meets the runner between z=" + Number(meet) +
-                        " and z=" + Number(pass) + ", outside its own segment");
+          out.push_back(where + ": moving train at " + o.at.Where() + " meets the runner between z=" +
+                        Number(meet) + " and z=" + Number(pass) + ", outside its own segment");
       }
       for (const ObstacleDef& p : s.obstacles) {
         if (&p == &o || p.lane != o.lane || p.instead != o.instead) continue;
@@ -389,7 +400,8 @@ std::vector<std::string> TrackCheck::CheckContent(const TrackContent& c) {
           break;
         }
         if (!r.heightItem && y > kRoofHeight && !roofBelow && r.arc == 0) {
-          out.push_back(where + ": coin row at " + r.at.Where() + " floats at roof height with no roof below");
+          out.push_back(where + ": coin row at " + r.at.Where() +
+                        " floats at roof height with no roof below");
           break;
         }
       }

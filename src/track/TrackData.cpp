@@ -72,11 +72,12 @@ void TrackContent::Sanitize(std::vector<std::string>& errors) {
     };
     scene.codes.erase(std::remove_if(scene.codes.begin(), scene.codes.end(), missing), scene.codes.end());
     // The chain holds this many segments at once; a shorter list would attach a shown one again.
-    const size_t needed = static_cast<size_t>(
-        (scene.bonus ? settings.maxShowTerrainBack : settings.maxShowTerrainFront) + 2);
+    const size_t needed =
+        static_cast<size_t>((scene.bonus ? settings.maxShowTerrainBack : settings.maxShowTerrainFront) + 2);
     if (!scene.codes.empty() && scene.codes.size() < needed) {
-      errors.push_back(scene.at.Where() + ": scene " + scene.name + " has " + std::to_string(scene.codes.size()) +
-                       " codes, fewer than the " + std::to_string(needed) + " the chain needs; not used");
+      errors.push_back(scene.at.Where() + ": scene " + scene.name + " has " +
+                       std::to_string(scene.codes.size()) + " codes, fewer than the " +
+                       std::to_string(needed) + " the chain needs; not used");
       scene.codes.clear();
     }
   }

@@ -162,12 +162,12 @@ struct TrackSettings {
 /// How far the runner gets in the time an action takes; the content check
 /// turns these into distances at each checked track speed.
 struct RunnerReach {
-  float laneSeconds = 0.3f;   // a glide to the next lane
-  float jumpSeconds = 0.95f;  // airborne time of a normal jump
-  float rollSeconds = 0.6f;   // the longest roll (a jump or a lane change ends it earlier)
-  float fallSeconds = 0.45f;  // a drop from a roof to the ground
-  float cell = 0.5f;          // depth resolution of the check
-  float bodyHalfDepth = 0.5f; // the runner's half depth along z
+  float laneSeconds = 0.3f;    // a glide to the next lane
+  float jumpSeconds = 0.95f;   // airborne time of a normal jump
+  float rollSeconds = 0.6f;    // the longest roll (a jump or a lane change ends it earlier)
+  float fallSeconds = 0.45f;   // a drop from a roof to the ground
+  float cell = 0.5f;           // depth resolution of the check
+  float bodyHalfDepth = 0.5f;  // the runner's half depth along z
 };
 
 struct TrackContent {

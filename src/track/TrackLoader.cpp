@@ -82,7 +82,8 @@ class Options {
       if (eq == std::string_view::npos)
         entries_.push_back({std::string(words[i]), std::string(), false, false});
       else
-        entries_.push_back({std::string(words[i].substr(0, eq)), std::string(words[i].substr(eq + 1)), true, false});
+        entries_.push_back(
+            {std::string(words[i].substr(0, eq)), std::string(words[i].substr(eq + 1)), true, false});
     }
   }
 
@@ -225,7 +226,8 @@ float DefaultLength(ObstacleKind kind) {
 }
 
 bool TypeBarrierOf(std::string_view word, TypeBarrier& out) {
-  for (TypeBarrier t : {TypeBarrier::normal, TypeBarrier::alwaysFall, TypeBarrier::neverFall, TypeBarrier::slowSpeed})
+  for (TypeBarrier t :
+       {TypeBarrier::normal, TypeBarrier::alwaysFall, TypeBarrier::neverFall, TypeBarrier::slowSpeed})
     if (word == ToString(t)) return out = t, true;
   return false;
 }
@@ -254,10 +256,12 @@ bool ValidCode(std::string_view code) {
 /// A name of a file next to the index: no folders, no way out of the content folder.
 bool ValidIncludeName(std::string_view name) {
   if (name.size() < 5 || name.substr(name.size() - 4) != ".txt") return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
-  }) && name.find("..") == std::string_view::npos;
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                              c == '_' || c == '-' || c == '.';
+                     }) &&
+         name.find("..") == std::string_view::npos;
 }
 
 class Parser {
@@ -274,7 +278,8 @@ class Parser {
     size_t pos = 0;
     while (pos <= text.size()) {
       const size_t nl = text.find('\n', pos);
-      std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+      std::string_view line =
+          text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
       pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
       ++lineNo;
       const size_t hash = line.find('#');
@@ -355,8 +360,9 @@ class Parser {
       if (w.size() != 2 || !ValidCode(w[1]))
         return report_.Error(line, "segment needs one code of letters, digits and _ (at most 16)");
       for (const SegmentDef& s : c.segments)
-        if (s.code == w[1]) report_.Error(line, "segment " + std::string(w[1]) + " is defined twice (first at line " +
-                                                    std::to_string(s.at.line) + ")");
+        if (s.code == w[1])
+          report_.Error(line, "segment " + std::string(w[1]) + " is defined twice (first at line " +
+                                  std::to_string(s.at.line) + ")");
       SegmentDef s;
       s.at = {report_.File(), line};
       s.code = std::string(w[1]);
@@ -387,7 +393,8 @@ class Parser {
   void SetFloat(const std::vector<std::string_view>& w, int line, float& field, float min, float max) {
     if (!OneValue(w, line)) return;
     float v = 0;
-    if (!ParseFloat(w[1], v)) return report_.Error(line, std::string(w[0]) + " " + std::string(w[1]) + " is not a number");
+    if (!ParseFloat(w[1], v))
+      return report_.Error(line, std::string(w[0]) + " " + std::string(w[1]) + " is not a number");
     if (v < min || v > max) {
       std::ostringstream s;
       s << w[0] << " " << w[1] << " is outside " << min << " to " << max;
@@ -402,8 +409,8 @@ class Parser {
     if (!ParseInt(w[1], v))
       return report_.Error(line, std::string(w[0]) + " " + std::string(w[1]) + " is not a whole number");
     if (v < min || v > max)
-      return report_.Error(line, std::string(w[0]) + " " + std::string(w[1]) + " is outside " + std::to_string(min) +
-                                     " to " + std::to_string(max));
+      return report_.Error(line, std::string(w[0]) + " " + std::string(w[1]) + " is outside " +
+                                     std::to_string(min) + " to " + std::to_string(max));
     field = v;
   }
 
@@ -438,8 +445,10 @@ class Parser {
     if (w[0] == "codes") {
       if (w.size() < 2) return report_.Error(line, "codes needs at least one code");
       for (size_t i = 1; i < w.size(); ++i) {
-        if (!ValidCode(w[i])) report_.Error(line, Quoted(w[i]) + " is not a segment code");
-        else s.codes.emplace_back(w[i]);
+        if (!ValidCode(w[i]))
+          report_.Error(line, Quoted(w[i]) + " is not a segment code");
+        else
+          s.codes.emplace_back(w[i]);
       }
       return;
     }
@@ -469,9 +478,12 @@ class Parser {
     if (k == "alternatives") {
       if (w.size() < 2) return report_.Error(line, "alternatives needs at least one code");
       for (size_t i = 1; i < w.size(); ++i) {
-        if (!ValidCode(w[i])) report_.Error(line, Quoted(w[i]) + " is not a segment code");
-        else if (w[i] == s.code) report_.Error(line, "a segment cannot be its own alternative");
-        else s.alternatives.emplace_back(w[i]);
+        if (!ValidCode(w[i]))
+          report_.Error(line, Quoted(w[i]) + " is not a segment code");
+        else if (w[i] == s.code)
+          report_.Error(line, "a segment cannot be its own alternative");
+        else
+          s.alternatives.emplace_back(w[i]);
       }
       return;
     }
@@ -572,7 +584,8 @@ class Parser {
   void WallLine(const std::vector<std::string_view>& w, int line, SegmentDef& s) {
     WallDef d;
     d.at = {report_.File(), line};
-    if (w.size() < 2 || (w[1] != "left" && w[1] != "right")) return report_.Error(line, "wall needs left or right");
+    if (w.size() < 2 || (w[1] != "left" && w[1] != "right"))
+      return report_.Error(line, "wall needs left or right");
     d.side = w[1] == "left" ? -1 : 1;
     Options opt(w, 2, line, report_);
     d.z = opt.Float("z", 0, 0, 1000, true);
@@ -624,10 +637,12 @@ class Parser {
     }
     for (const GapDef& g : s.gaps) CheckExtent(g.at.line, "gap", g.z, g.length, s.length);
     for (const WallDef& d : s.walls) CheckExtent(d.at.line, "wall", d.z, d.length, s.length);
-    for (const StructureDef& d : s.structures) CheckExtent(d.at.line, d.tunnel ? "tunnel" : "bridge", d.z, d.length, s.length);
+    for (const StructureDef& d : s.structures)
+      CheckExtent(d.at.line, d.tunnel ? "tunnel" : "bridge", d.z, d.length, s.length);
     auto checkOther = [&](const std::string& other, int line) {
       if (other.empty()) return;
-      if (!ids.count(other)) return report_.Error(line, "other=" + other + " names no element of segment " + s.code);
+      if (!ids.count(other))
+        return report_.Error(line, "other=" + other + " names no element of segment " + s.code);
       if (!insteads.count(other))
         return report_.Error(line, "other=" + other + " must name an element marked instead");
       referenced.insert(other);
@@ -637,7 +652,8 @@ class Parser {
     auto checkInstead = [&](const std::string& id, bool instead, int line) {
       if (!instead) return;
       if (id.empty()) return report_.Error(line, "an instead needs an id= that a display names with other=");
-      if (!referenced.count(id)) report_.Error(line, "instead " + id + " is never named by other=, so never shown");
+      if (!referenced.count(id))
+        report_.Error(line, "instead " + id + " is never named by other=, so never shown");
     };
     for (const ObstacleDef& o : s.obstacles) checkInstead(o.id, o.instead, o.at.line);
     for (const CoinRowDef& r : s.coins) checkInstead(r.id, r.instead, r.at.line);
@@ -676,7 +692,8 @@ TrackContent TrackLoader::LoadDirectory(const std::string& dir, std::vector<std:
   const std::string index = dir + "/" + kIndexFile;
   std::vector<std::string> includes;
   if (!ReadFile(index, text)) {
-    errors.push_back(std::string(kIndexFile) + ": cannot be read from " + dir + "; using the built-in plain track");
+    errors.push_back(std::string(kIndexFile) + ": cannot be read from " + dir +
+                     "; using the built-in plain track");
     return TrackContent::Fallback();
   }
   if (!ParseText(text, kIndexFile, content, errors, &includes)) {
@@ -688,7 +705,8 @@ TrackContent TrackLoader::LoadDirectory(const std::string& dir, std::vector<std:
       errors.push_back(name + ": cannot be read; its segments are missing");
       continue;
     }
-    if (!ParseText(text, name, content, errors)) errors.push_back(name + ": rejected; its segments are missing");
+    if (!ParseText(text, name, content, errors))
+      errors.push_back(name + ": rejected; its segments are missing");
   }
   content.Sanitize(errors);
   return content;

@@ -5,10 +5,10 @@
 namespace zk {
 
 namespace {
-const char* const kNames[] = {"coin",       "key",         "sneaker",    "magnet",      "jetpack",
-                              "trampoline", "xpoint",      "hoverboard", "scoreBooster", "headStart",
-                              "mysteryBox", "hoverbike",   "balloon",    "missions",    "challenge",
-                              "nextGate",   "roadBonus",   "boxBonus",   "startTunner", "endTunner"};
+const char* const kNames[] = {"coin",       "key",       "sneaker",    "magnet",       "jetpack",
+                              "trampoline", "xpoint",    "hoverboard", "scoreBooster", "headStart",
+                              "mysteryBox", "hoverbike", "balloon",    "missions",     "challenge",
+                              "nextGate",   "roadBonus", "boxBonus",   "startTunner",  "endTunner"};
 constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 }  // namespace
 

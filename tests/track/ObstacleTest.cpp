@@ -60,7 +60,8 @@ TEST_F(Obstacle, TheStartAreaIsKeptFreeOutsidePlay) {
     Modules::useBonus = c.bonus;
     BarrierController* b = Make(c.nearEnd + 10.f, 20.f);  // near end = z - 10
     b->CallStart();
-    EXPECT_EQ(b->gameObject().ActiveSelf(), c.shown) << ToString(c.state) << " bonus " << c.bonus << " near " << c.nearEnd;
+    EXPECT_EQ(b->gameObject().ActiveSelf(), c.shown)
+        << ToString(c.state) << " bonus " << c.bonus << " near " << c.nearEnd;
     EXPECT_EQ(b->startNow, c.shown) << ToString(c.state);
   }
 }

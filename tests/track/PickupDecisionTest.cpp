@@ -20,7 +20,9 @@ class PickupDecision : public TrackFixture {
     item->meshShow = GameObject::Create("Mesh", &o->transform);
     return item;
   }
-  static bool Revealed(const ItemInformation* i) { return i->gameObject().transform.GetChild(0)->gameObject().ActiveSelf(); }
+  static bool Revealed(const ItemInformation* i) {
+    return i->gameObject().transform.GetChild(0)->gameObject().ActiveSelf();
+  }
 };
 
 TEST_F(PickupDecision, FollowsTheTutorialStartAreaAndFlightRules) {

@@ -21,7 +21,8 @@ TEST_F(Pool, BuildsOneInstancePerPhysicsStepWithProgress) {
   ASSERT_TRUE(TrackLoader::ParseText(Segments({"P1", "P2"}), "p.txt", c, errors));
   GameObject* o = GameObject::Create("PoolTerrains");
   auto* pool = o->AddComponent<CreatePoolTerrains>();
-  for (const SegmentDef& s : c.segments) pool->listTypeTerrain.push_back({s.code, SegmentBuilder::MakeTemplate(s)});
+  for (const SegmentDef& s : c.segments)
+    pool->listTypeTerrain.push_back({s.code, SegmentBuilder::MakeTemplate(s)});
   pool->listSceneTerrain = {{{"P1", "P2", "P1"}}, {{}}, {{"P2", "NOPE"}}};
   std::vector<std::string> logged;
   Log::Sink old = Log::SetSink([&](LogLevel, std::string_view m) { logged.emplace_back(m); });
@@ -54,8 +55,9 @@ TEST_F(Pool, BuildsOneInstancePerPhysicsStepWithProgress) {
 class Alternatives : public StreamFixture {
  protected:
   void BuildWith(int percentRan, const std::string& codes) {
-    Build("segment X\n  length 50\n  alternatives Y Z\n  percentRan " + std::to_string(percentRan) + "\nend\n" +
-          Segments({"Y", "Z", "P1", "P2", "P3", "P4"}) + "scene a normal\n  codes " + codes + "\nend\n");
+    Build("segment X\n  length 50\n  alternatives Y Z\n  percentRan " + std::to_string(percentRan) +
+          "\nend\n" + Segments({"Y", "Z", "P1", "P2", "P3", "P4"}) + "scene a normal\n  codes " + codes +
+          "\nend\n");
   }
   /// The code shown first after each of count resets at the scene's start.
   std::multiset<std::string> FirstCodes(int count) {

@@ -37,7 +37,8 @@ class SegmentReset : public TrackFixture {
 
   int Live() const {
     int n = 0;
-    for (Transform* t : displays->transform.Children()) n += t->gameObject().GetComponent<ItemInformation>()->startNow;
+    for (Transform* t : displays->transform.Children())
+      n += t->gameObject().GetComponent<ItemInformation>()->startNow;
     return n;
   }
 

@@ -19,7 +19,8 @@ inline std::string Segments(const std::vector<std::string>& codes, const std::st
   for (std::string code : codes) {
     const bool noMenu = code.back() == '!';
     if (noMenu) code.pop_back();
-    out += "segment " + code + "\n  length 50\n  ground " + ground + "\n" + (noMenu ? "  menu no\n" : "") + "end\n";
+    out += "segment " + code + "\n  length 50\n  ground " + ground + "\n" + (noMenu ? "  menu no\n" : "") +
+           "end\n";
   }
   return out;
 }
@@ -58,13 +59,15 @@ class StreamFixture : public TrackFixture {
   }
   std::vector<float> Zs() const {
     std::vector<float> out;
-    for (const Ref<TerrainInformation>& t : track->listShowTerrain) out.push_back(t->transform().Position().z);
+    for (const Ref<TerrainInformation>& t : track->listShowTerrain)
+      out.push_back(t->transform().Position().z);
     return out;
   }
   /// Plays frames until the first shown segment changes; returns the code attached last.
   std::string NextAttached(int maxFrames = 2000) {
     TerrainInformation* first = track->listShowTerrain.front();
-    for (int i = 0; i < maxFrames && track->listShowTerrain.front().Get() == first; ++i) engine.Step(1.f / 60.f);
+    for (int i = 0; i < maxFrames && track->listShowTerrain.front().Get() == first; ++i)
+      engine.Step(1.f / 60.f);
     return track->listShowTerrain.back()->codeTerrain;
   }
 

@@ -107,8 +107,9 @@ TEST(TerrainControllerScore, LabelIsTheRoundedScoreInSevenDigits) {
     float score;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0000000"}, Case{123, "0000123"}, Case{12345678, "12345678"}, Case{999999.4f, "0999999"},
-                        Case{1234567, "1234567"}, Case{122.5f, "0000122"}, Case{123.5f, "0000124"}})
+  for (const Case& c :
+       {Case{0, "0000000"}, Case{123, "0000123"}, Case{12345678, "12345678"}, Case{999999.4f, "0999999"},
+        Case{1234567, "1234567"}, Case{122.5f, "0000122"}, Case{123.5f, "0000124"}})
     EXPECT_EQ(TerrainController::FormatScore(c.score), c.text) << c.score;
 }
 

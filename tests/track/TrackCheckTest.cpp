@@ -53,14 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, Passability,
     ::testing::Values(
         Layout{"open track", "", true},
-        Layout{"low barriers across all lanes: jump", "  obstacle low lane=-1 z=30\n  obstacle low lane=0 z=30\n"
-                                                      "  obstacle low lane=1 z=30\n",
+        Layout{"low barriers across all lanes: jump",
+               "  obstacle low lane=-1 z=30\n  obstacle low lane=0 z=30\n"
+               "  obstacle low lane=1 z=30\n",
                true},
-        Layout{"high barriers across all lanes: roll", "  obstacle high lane=-1 z=30\n  obstacle high lane=0 z=30\n"
-                                                       "  obstacle high lane=1 z=30\n",
+        Layout{"high barriers across all lanes: roll",
+               "  obstacle high lane=-1 z=30\n  obstacle high lane=0 z=30\n"
+               "  obstacle high lane=1 z=30\n",
                true},
-        Layout{"blocks across all lanes", "  obstacle block lane=-1 z=30\n  obstacle block lane=0 z=30\n"
-                                          "  obstacle block lane=1 z=30\n",
+        Layout{"blocks across all lanes",
+               "  obstacle block lane=-1 z=30\n  obstacle block lane=0 z=30\n"
+               "  obstacle block lane=1 z=30\n",
                false},
         Layout{"standing trains across all lanes, no ramp",
                "  obstacle train lane=-1 z=30 length=20\n  obstacle train lane=0 z=30 length=20\n"
@@ -81,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                "  obstacle block lane=0 z=15 length=40\n  obstacle block lane=1 z=15 length=40\n",
                false},
         Layout{"a short gap is jumped, even at the start speed", "  gap lanes=-1,0,1 z=30 length=10\n", true},
-        Layout{"a gap longer than any jump, without a roof", "  gap lanes=-1,0,1 z=26 length=36\n", false, 80},
+        Layout{"a gap longer than any jump, without a roof", "  gap lanes=-1,0,1 z=26 length=36\n", false,
+               80},
         Layout{"a long gap in every lane, roofs across it, a ramp up",
                "  gap lanes=-1,0,1 z=26 length=36\n  obstacle ramp lane=0 z=10 length=10\n"
                "  obstacle train lane=0 z=20 length=43\n  obstacle train lane=-1 z=20 length=43\n"
@@ -100,16 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
                "  obstacle moving lane=0 z=50 length=10\n  obstacle block lane=-1 z=26 length=8\n"
                "  obstacle block lane=1 z=26 length=8\n",
                false},
-        Layout{"the same train standing still is passed before it", "  obstacle train lane=0 z=50 length=10\n"
-                                                                    "  obstacle block lane=-1 z=26 length=8\n"
-                                                                    "  obstacle block lane=1 z=26 length=8\n",
+        Layout{"the same train standing still is passed before it",
+               "  obstacle train lane=0 z=50 length=10\n"
+               "  obstacle block lane=-1 z=26 length=8\n"
+               "  obstacle block lane=1 z=26 length=8\n",
                true},
-        Layout{"soft obstacles never stop the runner", "  obstacle slow lane=-1 z=30\n  obstacle slow lane=0 z=30\n"
-                                                       "  obstacle slow lane=1 z=30\n",
+        Layout{"soft obstacles never stop the runner",
+               "  obstacle slow lane=-1 z=30\n  obstacle slow lane=0 z=30\n"
+               "  obstacle slow lane=1 z=30\n",
                true},
         Layout{"an optional block whose alternative closes the last lane",
                "  obstacle block lane=-1 z=30 length=6\n  obstacle block lane=0 z=30 length=6\n"
-               "  obstacle low lane=1 z=30 show=50 other=b\n  obstacle block id=b instead lane=1 z=30 length=6\n",
+               "  obstacle low lane=1 z=30 show=50 other=b\n  obstacle block id=b instead lane=1 z=30 "
+               "length=6\n",
                false},
         Layout{"an optional low barrier whose alternative is a high one",
                "  obstacle block lane=-1 z=30 length=6\n  obstacle block lane=0 z=30 length=6\n"
@@ -117,15 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
                true},
         Layout{"an obstacle that is never shown leaves only its alternative",
                "  obstacle block lane=-1 z=30 length=6\n  obstacle block lane=0 z=30 length=6\n"
-               "  obstacle block lane=1 z=30 length=6 show=0 other=c\n  coins id=c instead lane=1 z=30 count=3\n",
+               "  obstacle block lane=1 z=30 length=6 show=0 other=c\n  coins id=c instead lane=1 z=30 "
+               "count=3\n",
                true}));
 
 TEST(TrackCheck, MovingTrainsAreMetWhereTheyCloseIn) {
   test::ResetTrackState();
-  const TrackContent c = Parse("segment T\n  length 80\n  obstacle moving lane=0 z=50 length=20 speed=-0.11\nend\n");
+  const TrackContent c =
+      Parse("segment T\n  length 80\n  obstacle moving lane=0 z=50 length=20 speed=-0.11\nend\n");
   // k = 0.11 / 0.02 / 22 = 0.25: the near end has come 100 k / (1 + k) = 20 closer when met.
   EXPECT_NEAR(TrackCheck::MovingMeetNear(c.segments[0].obstacles[0], c), 30.f, 1e-3f);
-  EXPECT_NEAR(TrackCheck::MovingMeetFar(c.segments[0].obstacles[0], c), (70.f + 0.25f * (50.f - 100.f)) / 1.25f, 1e-3f);
+  EXPECT_NEAR(TrackCheck::MovingMeetFar(c.segments[0].obstacles[0], c),
+              (70.f + 0.25f * (50.f - 100.f)) / 1.25f, 1e-3f);
 }
 
 /// Messages of the content check that mention the given text.
@@ -139,15 +149,15 @@ TEST(TrackCheck, ContentRulesNameTheSegmentAndTheProblem) {
   test::ResetTrackState();
   const TrackContent c = Parse(
       "segment P\n  length 60\nend\n"
-      "segment G\n  length 60\n  obstacle low lane=0 z=20 fixed\nend\n"                   // fixed and under the menu
-      "segment Q\n  length 60\n  menu no\n  gap lanes=1 z=20 length=8\nend\n"               // a gap: not gentle
-      "segment R\n  length 60\n  alternatives P M\nend\n"                                  // M missing; P in the list
-      "segment U\n  length 60\n  alternatives N\nend\n"                                    // N not in the list
+      "segment G\n  length 60\n  obstacle low lane=0 z=20 fixed\nend\n"        // fixed and under the menu
+      "segment Q\n  length 60\n  menu no\n  gap lanes=1 z=20 length=8\nend\n"  // a gap: not gentle
+      "segment R\n  length 60\n  alternatives P M\nend\n"                      // M missing; P in the list
+      "segment U\n  length 60\n  alternatives N\nend\n"                        // N not in the list
       "segment N\n  length 60\nend\n"
-      "segment W\n  length 60\n  obstacle ramp lane=0 z=20 length=10\nend\n"             // leads onto nothing
-      "segment V\n  length 60\n  obstacle moving lane=0 z=12 length=10\nend\n"           // met before its segment
+      "segment W\n  length 60\n  obstacle ramp lane=0 z=20 length=10\nend\n"    // leads onto nothing
+      "segment V\n  length 60\n  obstacle moving lane=0 z=12 length=10\nend\n"  // met before its segment
       "segment K\n  length 60\n  obstacle train lane=0 z=20 length=20\n"
-      "  coins lane=0 z=24 count=3\n  coins lane=1 z=10 count=3 y=7\nend\n"               // inside; floating
+      "  coins lane=0 z=24 count=3\n  coins lane=1 z=10 count=3 y=7\nend\n"  // inside; floating
       "segment O\n  length 60\n  obstacle low lane=0 z=20\n  obstacle high lane=0 z=20\nend\n"  // overlap
       "scene a normal\n  codes P G Q P R U W V K O\nend\n"
       "scene b normal\n  codes P P P P P\nend\n");

@@ -102,7 +102,8 @@ TEST_P(TrackLoaderRejects, TheWholeFileWithFileLineAndReason) {
   ASSERT_FALSE(errors.empty());
   const std::string expected = "bad.txt:" + std::to_string(c.line) + ": ";
   bool found = false;
-  for (const std::string& e : errors) found |= e.rfind(expected, 0) == 0 && e.find(c.reason) != std::string::npos;
+  for (const std::string& e : errors)
+    found |= e.rfind(expected, 0) == 0 && e.find(c.reason) != std::string::npos;
   EXPECT_TRUE(found) << "wanted \"" << expected << "...\" with \"" << c.reason << "\", got: " << errors[0];
   // Nothing of a rejected file is kept, not even its good segments.
   ASSERT_EQ(content.segments.size(), 1u);
@@ -120,16 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"segment A\n  length 40\n  obstacle low lane=2 z=1\nend\n", 3, "lane=2 is outside -1 to 1"},
         BadCase{"segment A\n  length 40\n  obstacle low lane=0\nend\n", 3, "missing z="},
         BadCase{"segment A\n  length 40\n  obstacle low lane=0 z=abc\nend\n", 3, "z=abc is not a number"},
-        BadCase{"segment A\n  length 40\n  obstacle train lane=0 z=30 length=20\nend\n", 3, "beyond the segment's length"},
-        BadCase{"segment A\n  length 40\n  obstacle low lane=0 z=3 colour=red\nend\n", 3, "unknown option \"colour\""},
-        BadCase{"segment A\n  length 40\n  obstacle low lane=0 z=3 show=120\nend\n", 3, "show=120 is outside"},
+        BadCase{"segment A\n  length 40\n  obstacle train lane=0 z=30 length=20\nend\n", 3,
+                "beyond the segment's length"},
+        BadCase{"segment A\n  length 40\n  obstacle low lane=0 z=3 colour=red\nend\n", 3,
+                "unknown option \"colour\""},
+        BadCase{"segment A\n  length 40\n  obstacle low lane=0 z=3 show=120\nend\n", 3,
+                "show=120 is outside"},
         BadCase{"segment A\n  length 40\n  obstacle low lane=0 z=3 other=nope\nend\n", 3, "names no element"},
-        BadCase{"segment A\n  length 40\n  coins id=r lane=0 z=3\n  obstacle low lane=0 z=9 other=r\nend\n", 4,
-                "must name an element marked instead"},
+        BadCase{"segment A\n  length 40\n  coins id=r lane=0 z=3\n  obstacle low lane=0 z=9 other=r\nend\n",
+                4, "must name an element marked instead"},
         BadCase{"segment A\n  length 40\n  coins id=r instead lane=0 z=3\nend\n", 3, "never named by other="},
         BadCase{"segment A\n  length 40\n  obstacle moving lane=0 z=3 fixed\nend\n", 3, "cannot be fixed"},
         BadCase{"segment A\n  length 40\n  obstacle low lane=0 z=3 fixed show=50\nend\n", 3, "always there"},
-        BadCase{"segment A\n  length 40\n  pickup coin lane=0 z=3\nend\n", 3, "coins are laid with a coins line"},
+        BadCase{"segment A\n  length 40\n  pickup coin lane=0 z=3\nend\n", 3,
+                "coins are laid with a coins line"},
         BadCase{"segment A\n  length 40\n  gap lanes=0,3 z=3 length=5\nend\n", 3, "not a list of lanes"},
         BadCase{"segment A\n  length 40\n  alternatives A\nend\n", 3, "its own alternative"},
         BadCase{"segment A\n  length 40\n", 1, "without \"end\""},
@@ -149,7 +154,8 @@ TEST(TrackLoader, IncludeNamesStayInsideTheContentFolder) {
   for (const char* name : {"../secret.txt", "sub/dir.txt", "/etc/passwd", "track.dat", "a..b.txt"}) {
     TrackContent c;
     std::vector<std::string> errors, includes;
-    EXPECT_FALSE(TrackLoader::ParseText(std::string("include ") + name + "\n", "track.txt", c, errors, &includes))
+    EXPECT_FALSE(
+        TrackLoader::ParseText(std::string("include ") + name + "\n", "track.txt", c, errors, &includes))
         << name;
     EXPECT_TRUE(includes.empty()) << name;
   }

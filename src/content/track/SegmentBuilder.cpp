@@ -74,7 +74,8 @@ std::shared_ptr<const SegmentParts> MakeParts(const SegmentDef& def) {
                                                           : TrackVisual{});
   }
   for (const WallDef& w : def.walls) parts->walls.push_back(TrackMeshes::Make(TrackGeometry::Wall(w, look)));
-  for (const PickupDef& p : def.pickups) parts->pickups.push_back(TrackMeshes::Make(TrackGeometry::Pickup(p.kind, look)));
+  for (const PickupDef& p : def.pickups)
+    parts->pickups.push_back(TrackMeshes::Make(TrackGeometry::Pickup(p.kind, look)));
   return parts;
 }
 
@@ -97,7 +98,8 @@ GameObject* Build(const SegmentParts& parts) {
     GameObject* p = WithShapes(Group("Piece", *ground, terrainLayer), piece);
     p->transform.SetLocalPosition(at);
   }
-  if (!parts.surroundings.Empty()) info->objectTwoSide = WithShapes(Group("TwoSide", *root), parts.surroundings);
+  if (!parts.surroundings.Empty())
+    info->objectTwoSide = WithShapes(Group("TwoSide", *root), parts.surroundings);
 
   GameObject* fixed = Group("Fixed", *root, barrierLayer);
   GameObject* walls = Group("Walls", *root, barrierLayer);
@@ -120,7 +122,8 @@ GameObject* Build(const SegmentParts& parts) {
     const ObstacleDef& o = def.obstacles[i];
     GameObject* parent = o.fixed ? fixed : (o.instead ? insteads : displays);
     GameObject* ob = WithShapes(Group(ObstacleName(o.kind), *parent, barrierLayer), parts.obstacles[i]);
-    ob->transform.SetLocalPosition({static_cast<float>(o.lane) * TrackGeometry::kLaneWidth, 0, o.z + 0.5f * o.length - half});
+    ob->transform.SetLocalPosition(
+        {static_cast<float>(o.lane) * TrackGeometry::kLaneWidth, 0, o.z + 0.5f * o.length - half});
     auto* data = ob->AddComponent<BarrierInformation>();
     data->typeBarrier = o.typeBarrier;
     data->typeFalling = o.typeFalling;
@@ -151,7 +154,8 @@ GameObject* Build(const SegmentParts& parts) {
 
   for (size_t i = 0; i < def.walls.size(); ++i) {
     const WallDef& w = def.walls[i];
-    GameObject* wall = WithShapes(Group(w.side < 0 ? "WallLeft" : "WallRight", *walls, barrierLayer), parts.walls[i]);
+    GameObject* wall =
+        WithShapes(Group(w.side < 0 ? "WallLeft" : "WallRight", *walls, barrierLayer), parts.walls[i]);
     wall->transform.SetLocalPosition({static_cast<float>(w.side) * 8.2f, 0, w.z + 0.5f * w.length - half});
     auto* data = wall->AddComponent<BarrierInformation>();
     data->isWallLeft = w.side < 0;
@@ -184,7 +188,8 @@ GameObject* Build(const SegmentParts& parts) {
   for (size_t i = 0; i < def.pickups.size(); ++i) {
     const PickupDef& p = def.pickups[i];
     GameObject* pick = Group(ToString(p.kind), p.instead ? *insteads : *items);
-    pick->transform.SetLocalPosition({static_cast<float>(p.lane) * TrackGeometry::kLaneWidth, p.y, p.z - half});
+    pick->transform.SetLocalPosition(
+        {static_cast<float>(p.lane) * TrackGeometry::kLaneWidth, p.y, p.z - half});
     auto* item = pick->AddComponent<ItemInformation>();
     item->typeItem = p.kind;
     item->percentShow = p.percentShow;

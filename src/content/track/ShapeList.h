@@ -11,11 +11,11 @@
 namespace zk {
 
 enum class ShapeKind {
-  box,       // size = full extents
-  wedge,     // a ramp rising towards +z inside the box of size
-  cylinder,  // upright (axis y); size.x = diameter, size.y = height
-  cylinderZ, // lying along z; size.x = diameter, size.z = length
-  sphere,    // size = diameters along x, y and z (an ellipsoid when they differ)
+  box,        // size = full extents
+  wedge,      // a ramp rising towards +z inside the box of size
+  cylinder,   // upright (axis y); size.x = diameter, size.y = height
+  cylinderZ,  // lying along z; size.x = diameter, size.z = length
+  sphere,     // size = diameters along x, y and z (an ellipsoid when they differ)
 };
 
 struct Shape {

@@ -35,8 +35,9 @@ void TrackEnvironment::LateUpdate() {
   TerrainController* t = track;
   if (!t || t->indexScenesNow == applied_) return;
   applied_ = t->indexScenesNow;
-  const std::string& name =
-      applied_ >= 0 && applied_ < static_cast<int>(sceneLooks.size()) ? sceneLooks[static_cast<size_t>(applied_)] : "";
+  const std::string& name = applied_ >= 0 && applied_ < static_cast<int>(sceneLooks.size())
+                                ? sceneLooks[static_cast<size_t>(applied_)]
+                                : "";
   Apply(LookByName(name));
 }
 

@@ -8,20 +8,24 @@ namespace zk {
 
 namespace {
 
-Color Shade(Color c, float k) { return {std::min(1.f, c.r * k), std::min(1.f, c.g * k), std::min(1.f, c.b * k), c.a}; }
+Color Shade(Color c, float k) {
+  return {std::min(1.f, c.r * k), std::min(1.f, c.g * k), std::min(1.f, c.b * k), c.a};
+}
 
 float LaneX(int lane) { return static_cast<float>(lane) * TrackGeometry::kLaneWidth; }
 
 std::vector<std::pair<float, float>> GapsOf(const SegmentDef& s, int lane) {
   std::vector<std::pair<float, float>> out;
   for (const GapDef& g : s.gaps)
-    if (std::find(g.lanes.begin(), g.lanes.end(), lane) != g.lanes.end()) out.push_back({g.z, g.z + g.length});
+    if (std::find(g.lanes.begin(), g.lanes.end(), lane) != g.lanes.end())
+      out.push_back({g.z, g.z + g.length});
   return out;
 }
 
 }  // namespace
 
-std::vector<std::pair<float, float>> FreeStretches(float from, float to, std::vector<std::pair<float, float>> covered) {
+std::vector<std::pair<float, float>> FreeStretches(float from, float to,
+                                                   std::vector<std::pair<float, float>> covered) {
   std::sort(covered.begin(), covered.end());
   std::vector<std::pair<float, float>> out;
   float at = from;
@@ -58,23 +62,27 @@ ShapeListRef TrackGeometry::Deck(const SegmentDef& s, const TrackLook& look) {
         // Ballast ridge under the sleepers, a shade lighter than the gravel between tracks.
         out->Box({x, 0.02f, cz}, {3.8f, 0.04f, len}, Shade(look.ground, 1.1f));
         for (float z = a + 0.8f; z < b - 0.2f; z += 1.6f)
-          out->Box({x, 0.08f, z - half}, {3.4f, 0.12f, 0.5f}, Shade(look.sleeper, 0.9f + 0.2f * Vary(s.code, static_cast<int>(z))));
+          out->Box({x, 0.08f, z - half}, {3.4f, 0.12f, 0.5f},
+                   Shade(look.sleeper, 0.9f + 0.2f * Vary(s.code, static_cast<int>(z))));
       } else if (s.ground == GroundKind::quay) {
-        for (float z = a + 3.f; z < b; z += 6.f) out->Box({x, 0.005f, z - half}, {kLaneWidth, 0.01f, 0.12f}, Shade(look.ground, 0.8f));
+        for (float z = a + 3.f; z < b; z += 6.f)
+          out->Box({x, 0.005f, z - half}, {kLaneWidth, 0.01f, 0.12f}, Shade(look.ground, 0.8f));
       }
     }
     // Over a gap the rails run on bare girders: the runner falls between them.
     for (auto [a, b] : GapsOf(s, lane)) {
       const float cz = (a + b) * 0.5f - half, len = b - a;
       for (float side : {-1.1f, 1.1f}) out->Box({x + side, -0.7f, cz}, {0.5f, 1.4f, len}, look.metal);
-      for (float z = a + 1.5f; z < b; z += 3.f) out->Box({x, -1.2f, z - half}, {2.6f, 0.3f, 0.3f}, Shade(look.metal, 0.8f));
+      for (float z = a + 1.5f; z < b; z += 3.f)
+        out->Box({x, -1.2f, z - half}, {2.6f, 0.3f, 0.3f}, Shade(look.metal, 0.8f));
       out->Box({x, -9.f, cz}, {kLaneWidth, 0.2f, len}, look.water);
     }
   }
   // Shoulders and lane separators.
   for (float side : {-1.f, 1.f}) {
     const float x = side * (1.5f * kLaneWidth + 0.5f);
-    out->Box({x, -0.25f, 0}, {1.0f, 0.5f, s.length}, s.ground == GroundKind::street ? look.kerb : Shade(look.ground, 0.9f));
+    out->Box({x, -0.25f, 0}, {1.0f, 0.5f, s.length},
+             s.ground == GroundKind::street ? look.kerb : Shade(look.ground, 0.9f));
     if (s.ground == GroundKind::street)
       for (float z = 3.f; z < s.length; z += 6.f)
         out->Box({side * 0.5f * kLaneWidth, 0.01f, z - half}, {0.22f, 0.02f, 3.f}, look.laneMark);
@@ -99,14 +107,16 @@ void TrackGeometry::Rails(ShapeList& out, const SegmentDef& s, const TrackLook& 
     }
 }
 
-std::vector<std::pair<Vector3, ShapeListRef>> TrackGeometry::RoadPieces(const SegmentDef& s, const TrackLook& look) {
+std::vector<std::pair<Vector3, ShapeListRef>> TrackGeometry::RoadPieces(const SegmentDef& s,
+                                                                        const TrackLook& look) {
   std::vector<std::pair<Vector3, ShapeListRef>> out;
   auto piece = std::make_shared<ShapeList>();
   const float len = kPieceLength - 0.1f;
   piece->Box({0, -0.4f, 0}, {kLaneWidth - 0.2f, 0.8f, len}, look.ground);
   piece->Box({0, 0.01f, 0}, {kLaneWidth - 1.4f, 0.02f, len - 1.2f}, Shade(look.ground, 1.08f));
   piece->Box({0, 0.025f, 0}, {0.5f, 0.02f, 1.2f}, look.sleeper);
-  for (float side : {-1.f, 1.f}) piece->Box({side * (kLaneWidth * 0.5f - 0.3f), 0.06f, 0}, {0.25f, 0.12f, len}, look.kerb, true);
+  for (float side : {-1.f, 1.f})
+    piece->Box({side * (kLaneWidth * 0.5f - 0.3f), 0.06f, 0}, {0.25f, 0.12f, len}, look.kerb, true);
   piece->Box({0, -1.0f, 0}, {kLaneWidth - 1.0f, 0.4f, len - 1.0f}, look.sleeper);
   piece->Solid({0, -0.4f, 0}, {kLaneWidth - 0.2f, 0.8f, len});
   const float half = s.length * 0.5f;
@@ -174,18 +184,21 @@ ShapeListRef TrackGeometry::Obstacle(const ObstacleDef& o, const TrackLook& look
         s.Box({0, 0.6f, cz}, {w - 1.0f, 0.6f, bodyLen - 1.f}, Shade(look.trainRoof, 0.5f));
         for (float bz : {-bodyLen * 0.5f + 1.8f, bodyLen * 0.5f - 1.8f}) {
           s.Box({0, 0.55f, cz + bz}, {w - 0.6f, 0.9f, 2.6f}, Shade(look.trainRoof, 0.4f));
-          for (float side : {-1.f, 1.f}) s.CylinderZ({side * 1.2f, 0.5f, cz + bz}, 0.9f, 0.3f, Shade(look.rail, 0.7f));
+          for (float side : {-1.f, 1.f})
+            s.CylinderZ({side * 1.2f, 0.5f, cz + bz}, 0.9f, 0.3f, Shade(look.rail, 0.7f));
         }
         // Windows or ribs along both sides, a trim line under them.
         for (float side : {-1.f, 1.f}) {
           s.Box({side * (w * 0.5f + 0.01f), 2.1f, cz}, {0.04f, 0.25f, bodyLen}, look.trainTrim);
           for (float z = -bodyLen * 0.5f + 1.5f; z < bodyLen * 0.5f - 1.f; z += 2.2f)
-            s.Box({side * (w * 0.5f + 0.02f), 3.6f, cz + z}, {0.04f, 1.3f, 1.4f}, look.trainWindow, look.lampsLit);
+            s.Box({side * (w * 0.5f + 0.02f), 3.6f, cz + z}, {0.04f, 1.3f, 1.4f}, look.trainWindow,
+                  look.lampsLit);
         }
         if (look.name == "city") s.Box({0, 5.9f, cz}, {1.6f, 0.5f, 0.2f}, look.metal);  // tram pantograph
       }
       // The front seen by the runner: a windscreen, and a stripe of colour.
-      s.Box({0, 3.9f, -half - 0.02f}, {w - 0.8f, 1.4f, 0.04f}, look.trainWindow, o.kind == ObstacleKind::moving);
+      s.Box({0, 3.9f, -half - 0.02f}, {w - 0.8f, 1.4f, 0.04f}, look.trainWindow,
+            o.kind == ObstacleKind::moving);
       s.Box({0, 1.9f, -half - 0.02f}, {w, 0.5f, 0.05f}, look.accent);
       s.Solid({0, kRoofHeight * 0.5f, 0}, {w, kRoofHeight, len});
       break;
@@ -194,18 +207,20 @@ ShapeListRef TrackGeometry::Obstacle(const ObstacleDef& o, const TrackLook& look
       s.Wedge({0, kRoofHeight * 0.5f, 0}, {w, kRoofHeight, len}, look.metal);
       for (float z = -half + 1.f; z < half; z += 2.f)
         s.Box({0, (z + half) / len * kRoofHeight + 0.05f, z}, {w - 0.6f, 0.08f, 0.5f}, look.accent);
-      for (float side : {-1.f, 1.f}) s.Box({side * (w * 0.5f - 0.1f), 1.0f, half - 1.0f}, {0.2f, 2.0f, 2.0f}, Shade(look.metal, 0.6f));
+      for (float side : {-1.f, 1.f})
+        s.Box({side * (w * 0.5f - 0.1f), 1.0f, half - 1.0f}, {0.2f, 2.0f, 2.0f}, Shade(look.metal, 0.6f));
       // A sloped solid: the physics layer tilts this box by its pitch.
       s.Solid({0, kRoofHeight * 0.5f - 0.3f, 0}, {w, 0.6f, std::sqrt(len * len + kRoofHeight * kRoofHeight)});
       s.solids.back().pitch = -std::atan2(kRoofHeight, len) * 180.f / 3.14159265f;
       break;
     }
     case ObstacleKind::low: {
-      for (float side : {-1.f, 1.f}) s.Box({side * (w * 0.5f - 0.2f), 0.8f, 0}, {0.3f, 1.6f, 0.3f}, look.metal);
+      for (float side : {-1.f, 1.f})
+        s.Box({side * (w * 0.5f - 0.2f), 0.8f, 0}, {0.3f, 1.6f, 0.3f}, look.metal);
       const int stripes = 6;
       for (int i = 0; i < stripes; ++i)
-        s.Box({-w * 0.5f + w * (static_cast<float>(i) + 0.5f) / stripes, 1.3f, 0}, {w / stripes, 0.55f, std::min(len, 0.5f)},
-              i % 2 ? look.barrierB : look.barrierA);
+        s.Box({-w * 0.5f + w * (static_cast<float>(i) + 0.5f) / stripes, 1.3f, 0},
+              {w / stripes, 0.55f, std::min(len, 0.5f)}, i % 2 ? look.barrierB : look.barrierA);
       s.Box({0, 0.5f, 0}, {w, 0.2f, std::min(len, 0.4f)}, look.barrierA);
       if (look.lampsLit)
         for (float side : {-1.f, 1.f}) s.Sphere({side * (w * 0.5f - 0.2f), 1.75f, 0}, 0.3f, look.neonA, true);
@@ -214,9 +229,11 @@ ShapeListRef TrackGeometry::Obstacle(const ObstacleDef& o, const TrackLook& look
     }
     case ObstacleKind::high: {
       // A sign board on tall posts: too high to jump, open below for a roll.
-      for (float side : {-1.f, 1.f}) s.Box({side * (w * 0.5f + 0.1f), 3.4f, 0}, {0.3f, 6.8f, 0.3f}, look.gantry);
+      for (float side : {-1.f, 1.f})
+        s.Box({side * (w * 0.5f + 0.1f), 3.4f, 0}, {0.3f, 6.8f, 0.3f}, look.gantry);
       s.Box({0, 4.35f, 0}, {w, 4.3f, std::min(len, 0.5f)}, look.sign);
-      s.Box({0, 4.35f, -std::min(len, 0.5f) * 0.5f - 0.02f}, {w - 0.6f, 0.5f, 0.04f}, look.signMark, look.lampsLit);
+      s.Box({0, 4.35f, -std::min(len, 0.5f) * 0.5f - 0.02f}, {w - 0.6f, 0.5f, 0.04f}, look.signMark,
+            look.lampsLit);
       s.Box({0, 3.3f, -std::min(len, 0.5f) * 0.5f - 0.02f}, {w - 1.4f, 0.3f, 0.04f}, look.signMark);
       s.Box({0, 2.3f, 0}, {w, 0.2f, std::min(len, 0.6f)}, look.barrierA);
       s.Solid({0, 4.35f, 0}, {w, 4.3f, len});
@@ -230,8 +247,8 @@ ShapeListRef TrackGeometry::Obstacle(const ObstacleDef& o, const TrackLook& look
         const Color ci = i == 1 ? look.blocks[static_cast<size_t>(pick + 1) % look.blocks.size()] : c;
         s.Box({0, h / levels * (static_cast<float>(i) + 0.5f), 0}, {w + 0.3f, h / levels - 0.08f, len}, ci);
         for (float x = -w * 0.5f + 0.4f; x < w * 0.5f; x += 0.6f)
-          s.Box({x, h / levels * (static_cast<float>(i) + 0.5f), -len * 0.5f - 0.02f}, {0.08f, h / levels - 0.4f, 0.04f},
-                Shade(ci, 0.75f));
+          s.Box({x, h / levels * (static_cast<float>(i) + 0.5f), -len * 0.5f - 0.02f},
+                {0.08f, h / levels - 0.4f, 0.04f}, Shade(ci, 0.75f));
       }
       s.Solid({0, h * 0.5f, 0}, {w, h, len});
       break;
@@ -239,7 +256,8 @@ ShapeListRef TrackGeometry::Obstacle(const ObstacleDef& o, const TrackLook& look
     case ObstacleKind::slow: {
       for (int i = 0; i < 5; ++i) {
         const float x = -w * 0.4f + w * 0.2f * static_cast<float>(i);
-        s.Sphere({x, 0.25f, (Vary(std::to_string(seed), i) - 0.5f) * len * 0.5f}, 1.1f + 0.4f * Vary("soft", i), look.soft);
+        s.Sphere({x, 0.25f, (Vary(std::to_string(seed), i) - 0.5f) * len * 0.5f},
+                 1.1f + 0.4f * Vary("soft", i), look.soft);
       }
       s.Solid({0, 0.3f, 0}, {w, 0.6f, len});
       break;
@@ -324,14 +342,16 @@ ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
       break;
     case TypeItems::xpoint:
       s.CylinderZ({0, 0, 0}, 1.4f, 0.25f, Color::FromBytes(170, 60, 230));
-      s.Box({-0.25f, 0, -0.15f}, {0.18f, 0.7f, 0.05f}, white).Box({0.25f, 0, -0.15f}, {0.45f, 0.15f, 0.05f}, white);
+      s.Box({-0.25f, 0, -0.15f}, {0.18f, 0.7f, 0.05f}, white)
+          .Box({0.25f, 0, -0.15f}, {0.45f, 0.15f, 0.05f}, white);
       break;
     case TypeItems::hoverboard:
       s.Box({0, 0, 0}, {0.9f, 0.15f, 2.2f}, Color::FromBytes(250, 90, 150));
       s.Box({0, 0.09f, 0}, {0.5f, 0.04f, 1.6f}, Color::FromBytes(255, 240, 80));
       break;
     case TypeItems::scoreBooster:
-      s.Sphere({0, 0, 0}, 1.1f, Color::FromBytes(255, 210, 40), true).Box({0, 0, 0}, {1.5f, 0.3f, 0.3f}, white);
+      s.Sphere({0, 0, 0}, 1.1f, Color::FromBytes(255, 210, 40), true)
+          .Box({0, 0, 0}, {1.5f, 0.3f, 0.3f}, white);
       break;
     case TypeItems::headStart:
       s.Cylinder({0, 0, 0}, 0.6f, 1.5f, white).Sphere({0, 0.8f, 0}, 0.6f, Color::FromBytes(230, 40, 40));
@@ -343,10 +363,12 @@ ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
       break;
     case TypeItems::hoverbike:
       s.Box({0, 0, 0}, {0.8f, 0.5f, 2.0f}, Color::FromBytes(40, 200, 120));
-      s.Box({0, 0.5f, -0.7f}, {0.9f, 0.15f, 0.15f}, look.metal).Sphere({0, 0, 1.0f}, 0.5f, Color::FromBytes(80, 220, 255), true);
+      s.Box({0, 0.5f, -0.7f}, {0.9f, 0.15f, 0.15f}, look.metal)
+          .Sphere({0, 0, 1.0f}, 0.5f, Color::FromBytes(80, 220, 255), true);
       break;
     case TypeItems::balloon:
-      s.Sphere({0, 2.2f, 0}, 3.0f, Color::FromBytes(240, 70, 60)).Sphere({0, 2.2f, 0}, 3.02f, {1, 1, 1, 0.2f});
+      s.Sphere({0, 2.2f, 0}, 3.0f, Color::FromBytes(240, 70, 60))
+          .Sphere({0, 2.2f, 0}, 3.02f, {1, 1, 1, 0.2f});
       s.Box({0, -0.4f, 0}, {1.2f, 0.9f, 1.2f}, Color::FromBytes(150, 100, 50));
       break;
     case TypeItems::missions:

@@ -25,7 +25,8 @@ class TrackGeometry {
   /// The ground under the lanes (with gaps left open), tunnels and bridges.
   static ShapeListRef Deck(const SegmentDef& segment, const TrackLook& look);
   /// The high road's pieces: centre of each piece (segment space) and its shapes.
-  static std::vector<std::pair<Vector3, ShapeListRef>> RoadPieces(const SegmentDef& segment, const TrackLook& look);
+  static std::vector<std::pair<Vector3, ShapeListRef>> RoadPieces(const SegmentDef& segment,
+                                                                  const TrackLook& look);
   /// Side scenery (buildings, cranes, ships, clouds ...); shown unless effects are reduced.
   static ShapeListRef Surroundings(const SegmentDef& segment, const TrackLook& look);
   /// An obstacle centred on its lane, its base at y = 0, its middle at z = 0.
@@ -49,6 +50,7 @@ class TrackGeometry {
 };
 
 /// Stretches [from, to) of a segment not covered by the given intervals.
-std::vector<std::pair<float, float>> FreeStretches(float from, float to, std::vector<std::pair<float, float>> covered);
+std::vector<std::pair<float, float>> FreeStretches(float from, float to,
+                                                   std::vector<std::pair<float, float>> covered);
 
 }  // namespace zk

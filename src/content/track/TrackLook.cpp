@@ -4,7 +4,9 @@ namespace zk {
 
 namespace {
 
-constexpr Color Rgb(int r, int g, int b) { return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)); }
+constexpr Color Rgb(int r, int g, int b) {
+  return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+}
 
 std::vector<TrackLook> MakeLooks() {
   std::vector<TrackLook> looks;
@@ -21,7 +23,8 @@ std::vector<TrackLook> MakeLooks() {
   yard.rail = Rgb(170, 174, 182);
   yard.laneMark = Rgb(118, 108, 96);
   yard.kerb = Rgb(160, 152, 140);
-  yard.trainBodies = {Rgb(176, 58, 38), Rgb(38, 92, 170), Rgb(52, 130, 74), Rgb(232, 180, 40), Rgb(120, 72, 150)};
+  yard.trainBodies = {Rgb(176, 58, 38), Rgb(38, 92, 170), Rgb(52, 130, 74), Rgb(232, 180, 40),
+                      Rgb(120, 72, 150)};
   yard.trainRoof = Rgb(92, 96, 104);
   yard.trainWindow = Rgb(40, 52, 66);
   yard.trainTrim = Rgb(236, 236, 228);
@@ -34,7 +37,8 @@ std::vector<TrackLook> MakeLooks() {
   yard.soft = Rgb(212, 176, 92);
   yard.wall = Rgb(150, 146, 138);
   yard.wallTop = Rgb(120, 116, 110);
-  yard.buildings = {Rgb(178, 72, 56), Rgb(70, 112, 158), Rgb(204, 196, 180), Rgb(98, 136, 96), Rgb(220, 160, 80)};
+  yard.buildings = {Rgb(178, 72, 56), Rgb(70, 112, 158), Rgb(204, 196, 180), Rgb(98, 136, 96),
+                    Rgb(220, 160, 80)};
   yard.windowLit = Rgb(240, 236, 200);
   yard.windowDark = Rgb(52, 66, 84);
   yard.neonA = Rgb(250, 80, 60);
@@ -73,7 +77,8 @@ std::vector<TrackLook> MakeLooks() {
   city.soft = Rgb(240, 110, 30);
   city.wall = Rgb(120, 110, 118);
   city.wallTop = Rgb(90, 84, 92);
-  city.buildings = {Rgb(118, 88, 110), Rgb(150, 90, 70), Rgb(70, 92, 120), Rgb(96, 110, 104), Rgb(170, 140, 120)};
+  city.buildings = {Rgb(118, 88, 110), Rgb(150, 90, 70), Rgb(70, 92, 120), Rgb(96, 110, 104),
+                    Rgb(170, 140, 120)};
   city.windowLit = Rgb(255, 214, 120);
   city.windowDark = Rgb(40, 40, 60);
   city.neonA = Rgb(255, 60, 170);
@@ -98,7 +103,8 @@ std::vector<TrackLook> MakeLooks() {
   harbour.rail = Rgb(110, 112, 118);
   harbour.laneMark = Rgb(246, 200, 30);
   harbour.kerb = Rgb(230, 190, 40);
-  harbour.trainBodies = {Rgb(30, 110, 180), Rgb(200, 60, 40), Rgb(236, 150, 30), Rgb(60, 150, 90), Rgb(230, 230, 226)};
+  harbour.trainBodies = {Rgb(30, 110, 180), Rgb(200, 60, 40), Rgb(236, 150, 30), Rgb(60, 150, 90),
+                         Rgb(230, 230, 226)};
   harbour.trainRoof = Rgb(140, 140, 140);
   harbour.trainWindow = Rgb(30, 40, 56);
   harbour.trainTrim = Rgb(40, 40, 44);
@@ -107,12 +113,13 @@ std::vector<TrackLook> MakeLooks() {
   harbour.gantry = Rgb(230, 110, 20);
   harbour.sign = Rgb(30, 80, 160);
   harbour.signMark = Rgb(250, 250, 250);
-  harbour.blocks = {Rgb(30, 110, 180), Rgb(200, 60, 40), Rgb(236, 150, 30), Rgb(60, 150, 90), Rgb(120, 60, 130)};
+  harbour.blocks = {Rgb(30, 110, 180), Rgb(200, 60, 40), Rgb(236, 150, 30), Rgb(60, 150, 90),
+                    Rgb(120, 60, 130)};
   harbour.soft = Rgb(160, 120, 70);
   harbour.wall = Rgb(130, 130, 124);
   harbour.wallTop = Rgb(230, 190, 40);
-  harbour.buildings = {Rgb(30, 110, 180), Rgb(200, 60, 40), Rgb(236, 150, 30), Rgb(60, 150, 90), Rgb(200, 200, 196),
-                       Rgb(120, 60, 130)};
+  harbour.buildings = {Rgb(30, 110, 180), Rgb(200, 60, 40),   Rgb(236, 150, 30),
+                       Rgb(60, 150, 90),  Rgb(200, 200, 196), Rgb(120, 60, 130)};
   harbour.windowLit = Rgb(246, 246, 230);
   harbour.windowDark = Rgb(40, 56, 72);
   harbour.neonA = Rgb(250, 60, 40);

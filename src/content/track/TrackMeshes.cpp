@@ -5,9 +5,9 @@
 
 #include "content/track/TrackColliders.h"
 #include "platform/GameObject.h"
-#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/Mesh.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Meshes.h"
 
 namespace zk {
@@ -38,8 +38,8 @@ void AppendShape(Mesh& out, const Shape& s) {
   const Color tint{s.color.r, s.color.g, s.color.b, 1};
   switch (s.kind) {
     case ShapeKind::box:
-      out.Append(*Meshes::Box(s.size, Segments(s.size.z)), Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()),
-                 tint);
+      out.Append(*Meshes::Box(s.size, Segments(s.size.z)),
+                 Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()), tint);
       break;
     case ShapeKind::wedge:
       out.Append(*Meshes::Wedge(s.size, Segments(s.size.z)),
@@ -50,10 +50,12 @@ void AppendShape(Mesh& out, const Shape& s) {
       break;
     case ShapeKind::cylinderZ:
       // The unit cylinder stands on y; turned a quarter about x it lies along z.
-      out.Append(UnitCylinder(), Matrix4x4::TRS(s.center, Quaternion::Euler(90, 0, 0), {s.size.x, s.size.z, s.size.y}),
-                 tint);
+      out.Append(UnitCylinder(),
+                 Matrix4x4::TRS(s.center, Quaternion::Euler(90, 0, 0), {s.size.x, s.size.z, s.size.y}), tint);
       break;
-    case ShapeKind::sphere: out.Append(UnitSphere(), Matrix4x4::TRS(s.center, Quaternion::Identity(), s.size), tint); break;
+    case ShapeKind::sphere:
+      out.Append(UnitSphere(), Matrix4x4::TRS(s.center, Quaternion::Identity(), s.size), tint);
+      break;
   }
 }
 

@@ -24,7 +24,8 @@ const TrackContent& TrackStage::GameContent() {
 
 void TrackStage::SetupPool(CreatePoolTerrains& pool, const TrackContent& content) {
   pool.listTypeTerrain.clear();
-  for (const SegmentDef& s : content.segments) pool.listTypeTerrain.push_back({s.code, SegmentBuilder::MakeTemplate(s)});
+  for (const SegmentDef& s : content.segments)
+    pool.listTypeTerrain.push_back({s.code, SegmentBuilder::MakeTemplate(s)});
   pool.listSceneTerrain.clear();
   for (const SceneDef& scene : content.scenes) pool.listSceneTerrain.push_back({scene.codes});
 }
@@ -44,7 +45,8 @@ void TrackStage::SetupController(TerrainController& track, const TrackContent& c
   track.listIndexScenesBonus = content.BonusScenes();
 }
 
-TrackStage::Standalone TrackStage::BuildStandalone(Engine& engine, const TrackContent& content, float frameSeconds) {
+TrackStage::Standalone TrackStage::BuildStandalone(Engine& engine, const TrackContent& content,
+                                                   float frameSeconds) {
   Standalone stage;
   stage.pool = GameObject::Create("PoolTerrains");
   stage.builder = stage.pool->AddComponent<CreatePoolTerrains>();

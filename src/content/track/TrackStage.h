@@ -37,7 +37,8 @@ class TrackStage {
     long long loadingFrames = 0;
   };
   /// Builds the stand-alone track and steps the engine until the pool is complete.
-  static Standalone BuildStandalone(Engine& engine, const TrackContent& content, float frameSeconds = 1.f / 60.f);
+  static Standalone BuildStandalone(Engine& engine, const TrackContent& content,
+                                    float frameSeconds = 1.f / 60.f);
 };
 
 }  // namespace zk

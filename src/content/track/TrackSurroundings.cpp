@@ -12,7 +12,9 @@ namespace zk {
 
 namespace {
 
-Color Shade(Color c, float k) { return {std::min(1.f, c.r * k), std::min(1.f, c.g * k), std::min(1.f, c.b * k), c.a}; }
+Color Shade(Color c, float k) {
+  return {std::min(1.f, c.r * k), std::min(1.f, c.g * k), std::min(1.f, c.b * k), c.a};
+}
 
 template <class T>
 const T& PickOf(const std::vector<T>& list, std::string_view key, int index) {
@@ -65,16 +67,19 @@ void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLo
   const float half = s.length * 0.5f;
   const std::string& k = s.code;
   // Overhead line: masts, cross beams and one wire over every lane.
-  if (s.structures.empty() || !std::all_of(s.structures.begin(), s.structures.end(), [](auto& d) { return d.tunnel; }))
+  if (s.structures.empty() ||
+      !std::all_of(s.structures.begin(), s.structures.end(), [](auto& d) { return d.tunnel; }))
     for (int lane = -1; lane <= 1; ++lane)
-      out.Box({static_cast<float>(lane) * kLaneWidth, 13.4f, 0}, {0.06f, 0.06f, s.length}, Shade(look.metal, 0.5f));
+      out.Box({static_cast<float>(lane) * kLaneWidth, 13.4f, 0}, {0.06f, 0.06f, s.length},
+              Shade(look.metal, 0.5f));
   // High enough to pass over the camera that follows a runner on a wagon roof.
   for (float z = 10.f; z < s.length; z += 20.f) {
     if (InTunnel(s, z)) continue;
     for (float side : {-1.f, 1.f}) out.Box({side * 9.3f, 7.1f, z - half}, {0.4f, 14.2f, 0.4f}, look.metal);
     out.Box({0, 14.f, z - half}, {19.f, 0.35f, 0.35f}, look.metal);
     for (int lane = -1; lane <= 1; ++lane)
-      out.Box({static_cast<float>(lane) * kLaneWidth, 13.7f, z - half}, {0.1f, 0.6f, 0.1f}, Shade(look.metal, 0.6f));
+      out.Box({static_cast<float>(lane) * kLaneWidth, 13.7f, z - half}, {0.1f, 0.6f, 0.1f},
+              Shade(look.metal, 0.6f));
   }
   for (auto [a, b] : OpenStretches(s)) {
     const float cz = (a + b) * 0.5f - half, len = b - a;
@@ -84,7 +89,8 @@ void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLo
       // A siding with its own rails and, now and then, a parked wagon.
       out.Box({side * 12.5f, -0.05f, cz}, {4.f, 0.1f, len}, look.ground);
       for (float r : {-1.1f, 1.1f}) out.Box({side * 12.5f + r, 0.15f, cz}, {0.16f, 0.2f, len}, look.rail);
-      for (float z = a + 1.f; z < b; z += 2.f) out.Box({side * 12.5f, 0.05f, z - half}, {3.2f, 0.1f, 0.45f}, look.sleeper);
+      for (float z = a + 1.f; z < b; z += 2.f)
+        out.Box({side * 12.5f, 0.05f, z - half}, {3.2f, 0.1f, 0.45f}, look.sleeper);
       Row(s, a, b, 10.f, 13.f, 4.f, salt + 7, [&](float z0, float z1, int i) {
         if (Vary(k, salt + 40 + i) < 0.45f) return;
         const Color c = PickOf(look.trainBodies, k, salt + 60 + i);
@@ -94,20 +100,22 @@ void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLo
       // Sheds and warehouses with big doors to the tracks, and a yard light.
       Row(s, a, b, 14.f, 26.f, 5.f, salt + 20, [&](float z0, float z1, int i) {
         const float depth = 10.f + 8.f * Vary(k, salt + 80 + i), h = 7.f + 8.f * Vary(k, salt + 90 + i);
-        const float x = side * (18.f + depth * 0.5f), face = side * 18.f, zc = (z0 + z1) * 0.5f - half, w = z1 - z0;
+        const float x = side * (18.f + depth * 0.5f), face = side * 18.f, zc = (z0 + z1) * 0.5f - half,
+                    w = z1 - z0;
         const Color c = PickOf(look.buildings, k, salt + 30 + i);
         out.Box({x, h * 0.5f, zc}, {depth, h, w}, c);
         out.Box({x, h + 0.6f, zc}, {depth + 0.8f, 1.2f, w + 0.8f}, Shade(c, 0.6f));
         for (float z = z0 + 1.f; z < z1 - 0.5f; z += 1.6f)
           out.Box({face - side * 0.05f, h * 0.5f, z - half}, {0.1f, h - 0.4f, 0.25f}, Shade(c, 0.82f));
-        out.Box({face - side * 0.1f, 2.6f, zc}, {0.1f, 5.2f, std::min(6.f, w - 2.f)}, Shade(look.trainRoof, 0.7f));
+        out.Box({face - side * 0.1f, 2.6f, zc}, {0.1f, 5.2f, std::min(6.f, w - 2.f)},
+                Shade(look.trainRoof, 0.7f));
         out.Box({face - side * 0.1f, h - 1.2f, zc}, {0.1f, 1.0f, w * 0.6f}, look.accent);
       });
       for (float z = a + 6.f; z < b; z += 30.f) {
         out.Box({side * 10.2f, 5.f, z - half}, {0.3f, 10.f, 0.3f}, look.metal);
         out.Box({side * 10.2f, 10.2f, z - half}, {1.4f, 0.5f, 0.8f}, look.windowLit);
-        out.Sphere({side * 9.3f, 3.5f, z - half + 2.f}, 0.35f, Vary(k, static_cast<int>(z)) < 0.5f ? look.neonA : look.neonB,
-                   true);
+        out.Sphere({side * 9.3f, 3.5f, z - half + 2.f}, 0.35f,
+                   Vary(k, static_cast<int>(z)) < 0.5f ? look.neonA : look.neonB, true);
         out.Box({side * 9.3f, 1.8f, z - half + 2.f}, {0.15f, 3.4f, 0.15f}, Shade(look.metal, 0.5f));
       }
       // Trees behind the sheds.
@@ -136,14 +144,15 @@ void TrackGeometry::CitySides(ShapeList& out, const SegmentDef& s, const TrackLo
       // A row of houses: lit windows, a shop with a neon band, something on the roof.
       Row(s, a, b, 9.f, 17.f, 0.6f, salt, [&](float z0, float z1, int i) {
         const float h = 14.f + 28.f * Vary(k, salt + 10 + i), depth = 14.f;
-        const float face = side * 13.5f, x = side * (13.5f + depth * 0.5f), zc = (z0 + z1) * 0.5f - half, w = z1 - z0;
+        const float face = side * 13.5f, x = side * (13.5f + depth * 0.5f), zc = (z0 + z1) * 0.5f - half,
+                    w = z1 - z0;
         const Color c = PickOf(look.buildings, k, salt + 20 + i);
         out.Box({x, h * 0.5f, zc}, {depth, h, w}, c);
         out.Box({x, h + 0.3f, zc}, {depth + 0.4f, 0.6f, w + 0.4f}, Shade(c, 0.7f));
         const float fx = face - side * 0.06f;
         out.Box({fx, 1.9f, zc}, {0.08f, 2.4f, w - 1.4f}, look.windowLit, true);  // shop window
-        out.Box({fx - side * 0.05f, 3.7f, zc}, {0.08f, 0.5f, w - 1.f}, Vary(k, salt + 30 + i) < 0.5f ? look.neonA : look.neonB,
-                true);
+        out.Box({fx - side * 0.05f, 3.7f, zc}, {0.08f, 0.5f, w - 1.f},
+                Vary(k, salt + 30 + i) < 0.5f ? look.neonA : look.neonB, true);
         int n = 0;
         for (float y = 6.f; y < h - 1.5f; y += 3.2f)
           for (float z = z0 + 1.5f; z < z1 - 1.f; z += 2.6f, ++n) {
@@ -171,12 +180,13 @@ void TrackGeometry::CitySides(ShapeList& out, const SegmentDef& s, const TrackLo
       }
       // Far towers, dark against the evening sky with a few lit floors.
       Row(s, a, b, 8.f, 14.f, 6.f, salt + 50, [&](float z0, float z1, int i) {
-        const float h = 40.f + 40.f * Vary(k, salt + 60 + i), x = side * (52.f + 16.f * Vary(k, salt + 70 + i));
+        const float h = 40.f + 40.f * Vary(k, salt + 60 + i),
+                    x = side * (52.f + 16.f * Vary(k, salt + 70 + i));
         const float zc = (z0 + z1) * 0.5f - half;
         out.Box({x, h * 0.5f, zc}, {12.f, h, z1 - z0}, Shade(look.buildings[0], 0.55f));
         for (int f = 0; f < 5; ++f)
-          out.Box({x - side * 6.05f, h * (0.3f + 0.12f * static_cast<float>(f)), zc}, {0.1f, 0.8f, (z1 - z0) * 0.7f},
-                  look.windowLit, true);
+          out.Box({x - side * 6.05f, h * (0.3f + 0.12f * static_cast<float>(f)), zc},
+                  {0.1f, 0.8f, (z1 - z0) * 0.7f}, look.windowLit, true);
       });
     }
   }
@@ -193,7 +203,8 @@ void TrackGeometry::HarbourSides(ShapeList& out, const SegmentDef& s, const Trac
     out.Box({-9.6f, -1.4f, cz}, {1.2f, 2.8f, len}, look.wall);
     out.Box({-9.6f, 0.02f, cz}, {1.2f, 0.05f, len}, look.kerb);
     out.Box({-75.f, -2.6f, cz}, {130.f, 0.2f, len}, look.water);
-    for (float z = a + 4.f; z < b; z += 8.f) out.Cylinder({-9.5f, 0.4f, z - half}, 0.7f, 0.8f, Shade(look.trainTrim, 1.f));
+    for (float z = a + 4.f; z < b; z += 8.f)
+      out.Cylinder({-9.5f, 0.4f, z - half}, 0.7f, 0.8f, Shade(look.trainTrim, 1.f));
     if (len >= 36.f) {
       const float hull = std::min(len - 4.f, 70.f), hz = cz;
       const Color hc = PickOf(look.trainBodies, k, 1);
@@ -206,7 +217,8 @@ void TrackGeometry::HarbourSides(ShapeList& out, const SegmentDef& s, const Trac
       out.Cylinder({-34.f, 16.5f, hz + hull * 0.42f}, 2.4f, 5.f, look.accent);
       for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 3; ++r)
-          out.Box({-40.f + 3.f * static_cast<float>(r), 7.2f + 2.6f * static_cast<float>(VaryPick(k, c * 3 + r, 2)),
+          out.Box({-40.f + 3.f * static_cast<float>(r),
+                   7.2f + 2.6f * static_cast<float>(VaryPick(k, c * 3 + r, 2)),
                    hz - hull * 0.35f + 6.4f * static_cast<float>(c)},
                   {2.6f, 2.5f, 6.f}, PickOf(look.blocks, k, 500 + c * 3 + r));
     } else {
@@ -216,7 +228,8 @@ void TrackGeometry::HarbourSides(ShapeList& out, const SegmentDef& s, const Trac
       out.Box({-15.5f, 28.f, cz}, {10.f, 1.2f, 11.f}, look.metal);
       out.Box({-22.f, 32.f, cz}, {70.f, 2.f, 2.5f}, look.metal);
       out.Box({-12.f, 29.5f, cz + 2.f}, {3.f, 2.5f, 2.5f}, Color::FromBytes(240, 240, 236));
-      for (float x = -50.f; x < 12.f; x += 6.f) out.Box({x, 33.6f, cz}, {0.3f, 1.2f, 2.4f}, Shade(look.metal, 0.8f));
+      for (float x = -50.f; x < 12.f; x += 6.f)
+        out.Box({x, 33.6f, cz}, {0.3f, 1.2f, 2.4f}, Shade(look.metal, 0.8f));
     }
     // Land side: the container yard.
     out.Box({40.f, -0.1f, cz}, {62.f, 0.2f, len}, look.groundSide);
@@ -228,7 +241,8 @@ void TrackGeometry::HarbourSides(ShapeList& out, const SegmentDef& s, const Trac
         for (int level = 0; level < high; ++level) {
           const Color c = PickOf(look.blocks, k, row * 31 + n * 7 + level);
           out.Box({x, 1.3f + 2.62f * static_cast<float>(level), z + 3.f - half}, {2.5f, 2.6f, 6.f}, c);
-          out.Box({x - 1.26f, 1.3f + 2.62f * static_cast<float>(level), z + 3.f - half}, {0.03f, 2.2f, 5.6f}, Shade(c, 0.7f));
+          out.Box({x - 1.26f, 1.3f + 2.62f * static_cast<float>(level), z + 3.f - half}, {0.03f, 2.2f, 5.6f},
+                  Shade(c, 0.7f));
         }
       }
     }
@@ -256,16 +270,20 @@ void TrackGeometry::SkySides(ShapeList& out, const SegmentDef& s, const TrackLoo
       const float x = side * (14.f + 30.f * Vary(k, i)), y = -10.f + 12.f * Vary(k, i + 1), zc = z - half;
       const float size = 5.f + 6.f * Vary(k, i + 2);
       out.Ellipsoid({x, y, zc}, {size * 1.6f, size, size * 1.4f}, cloud);
-      out.Ellipsoid({x + side * size * 0.6f, y - size * 0.2f, zc + size * 0.5f}, {size * 1.2f, size * 0.8f, size}, shadow);
-      out.Ellipsoid({x - side * size * 0.5f, y + size * 0.25f, zc - size * 0.4f}, {size, size * 0.9f, size}, cloud);
+      out.Ellipsoid({x + side * size * 0.6f, y - size * 0.2f, zc + size * 0.5f},
+                    {size * 1.2f, size * 0.8f, size}, shadow);
+      out.Ellipsoid({x - side * size * 0.5f, y + size * 0.25f, zc - size * 0.4f}, {size, size * 0.9f, size},
+                    cloud);
     }
     // The sea of clouds far below the road.
-    out.Ellipsoid({(Vary(k, static_cast<int>(z) + 50) - 0.5f) * 30.f, -30.f, z - half}, {40.f, 8.f, 14.f}, shadow);
+    out.Ellipsoid({(Vary(k, static_cast<int>(z) + 50) - 0.5f) * 30.f, -30.f, z - half}, {40.f, 8.f, 14.f},
+                  shadow);
   }
   // Now and then a rainbow arch far over the road.
   if (Vary(k, 77) < 0.3f) {
-    const Color bands[] = {Color::FromBytes(255, 80, 80),  Color::FromBytes(255, 170, 60), Color::FromBytes(255, 240, 90),
-                           Color::FromBytes(90, 220, 110), Color::FromBytes(80, 160, 255), Color::FromBytes(170, 100, 240)};
+    const Color bands[] = {Color::FromBytes(255, 80, 80),  Color::FromBytes(255, 170, 60),
+                           Color::FromBytes(255, 240, 90), Color::FromBytes(90, 220, 110),
+                           Color::FromBytes(80, 160, 255), Color::FromBytes(170, 100, 240)};
     for (int band = 0; band < 6; ++band) {
       const float r = 34.f - 0.9f * static_cast<float>(band);
       for (int step = 0; step <= 48; ++step) {

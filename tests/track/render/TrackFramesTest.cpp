@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "track/TrackFixture.h"
 #include "content/track/TrackEnvironment.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackStage.h"
@@ -18,9 +17,10 @@
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/RenderSettings.h"
-#include "track/TerrainController.h"
 #include "track/ItemInformation.h"
+#include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
+#include "track/TrackFixture.h"
 
 namespace zk::test {
 namespace {
