@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "content/track/SegmentBuilder.h"
 #include "content/track/TrackEnvironment.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackStage.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/Light.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/RenderSettings.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
@@ -165,6 +167,16 @@ TEST_F(TrackFrames, TheHighRoadIsDrawnAboveTheClouds) {
     WritePng(p, (std::filesystem::path(dir) / "test-frames" / "track-bonus.png").string(), error);
   }
   EXPECT_GT(Detail(p, 120, 700, 420, 940), 0.01f);
+}
+
+TEST_F(TrackFrames, CopiesOfASegmentKindShareTheirMeshes) {
+  const PrefabRef prefab = SegmentBuilder::MakeTemplate(content.segments.front());
+  GameObject* a = Instantiate(prefab);
+  GameObject* b = Instantiate(prefab);
+  auto* ra = a->transform.Find("Ground")->gameObject().GetComponent<MeshRenderer>();
+  auto* rb = b->transform.Find("Ground")->gameObject().GetComponent<MeshRenderer>();
+  ASSERT_TRUE(ra && rb && ra->mesh);
+  EXPECT_EQ(ra->mesh, rb->mesh);  // the pool holds many copies of each kind: one set of meshes
 }
 
 }  // namespace
