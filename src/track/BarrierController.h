@@ -11,6 +11,7 @@
 namespace zk {
 
 class AudioClip;
+using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 class BarrierController : public Behaviour {
  public:
@@ -26,7 +27,7 @@ class BarrierController : public Behaviour {
   float farMoreHide = 0;
   Ref<GameObject> listLights;
   /// The horn sound; empty for none.
-  std::shared_ptr<AudioClip> audioHorn;
+  AudioClipRef audioHorn;
   int percentPlay = 100;
   float distancePlay = 70.0f;
   bool statusPlay = false;

@@ -23,6 +23,8 @@ enum Flag : uint8_t {
 };
 
 constexpr float kFixedStep = 0.02f;
+// Every run starts at this game speed (the run reset puts it back).
+constexpr float kRunStartSpeed = 0.78f;
 
 enum VMode { kRun = 0, kAir = 1, kRoll = 2 };
 
@@ -239,7 +241,7 @@ float TrackCheck::MovingMeetFar(const ObstacleDef& o, const TrackContent& conten
 }
 
 std::vector<float> TrackCheck::CheckedSpeeds(const TrackContent& content) {
-  const float first = Modules::speedGame;
+  const float first = kRunStartSpeed;
   const float last = Modules::maxSpeedGame + content.settings.stepSpeedMove;
   std::vector<float> speeds;
   constexpr int kSamples = 4;

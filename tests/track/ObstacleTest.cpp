@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "content/track/TrackSounds.h"
+#include "platform/audio/AudioSource.h"
 #include "track/BarrierController.h"
 #include "track/ItemInformation.h"
 
@@ -158,6 +160,10 @@ TEST_F(Obstacle, StandsStillOutsidePlayAndAfterAReset) {
 
 TEST_F(Obstacle, TheHornSoundsOnlyInTheRunnersLane) {
   Modules::statusGame = StatusGame::play;
+  auto* player = GameObject::Create("Sound")->AddComponent<AudioSource>();
+  Modules::audioSource = {player};
+  const AudioClipRef horn = TrackSounds::Horn("Horn");
+  ASSERT_TRUE(horn);
   struct Case {
     float runnerX, runnerY;
     bool lamps;
@@ -166,6 +172,8 @@ TEST_F(Obstacle, TheHornSoundsOnlyInTheRunnersLane) {
                         Case{0, 6.9f, true}, Case{0, 7.f, false}}) {
     GameObject* runner = Runner(c.runnerX, c.runnerY);
     BarrierController* b = Make(71);
+    b->audioHorn = horn;
+    player->Stop();
     b->CallStart();
     EXPECT_FALSE(b->listLights->ActiveSelf());
     Frames(1, 0.02f);
@@ -174,9 +182,11 @@ TEST_F(Obstacle, TheHornSoundsOnlyInTheRunnersLane) {
     Frames(1, 0.02f);
     EXPECT_TRUE(b->statusPlay);
     EXPECT_EQ(b->listLights->ActiveSelf(), c.lamps) << c.runnerX << "," << c.runnerY;
+    EXPECT_EQ(player->IsPlaying() && player->Clip() == horn, c.lamps) << c.runnerX << "," << c.runnerY;
     Destroy(&b->gameObject());
     Destroy(runner);
   }
+  Modules::audioSource.clear();
 }
 
 TEST_F(Obstacle, TheHornDecisionIsTakenOncePerPass) {

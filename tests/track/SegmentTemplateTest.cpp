@@ -63,8 +63,9 @@ TEST_F(SegmentTemplates, EveryKindBuildsWithItsPartsWired) {
       ASSERT_TRUE(b || item) << d->name;
       GameObject* other = b ? b->objectOther.Get() : item->objectOther.Get();
       if (!other) continue;
-      const bool reset = IsInstead(*info, other) ||
-                         (other->transform.ChildCount() > 0 && IsInstead(*info, &other->transform.GetChild(0)->gameObject()));
+      const bool reset =
+          IsInstead(*info, other) || (other->transform.ChildCount() > 0 &&
+                                      IsInstead(*info, &other->transform.GetChild(0)->gameObject()));
       EXPECT_TRUE(reset) << d->name << " names " << other->name;
     }
 

@@ -8,6 +8,7 @@
 #include "content/track/TrackGeometry.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackMeshes.h"
+#include "content/track/TrackSounds.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "track/BarrierController.h"
@@ -146,6 +147,12 @@ GameObject* Build(const SegmentParts& parts) {
       c->farMoreHide = o.farMoreHide;
       c->percentPlay = o.percentPlay;
       c->distancePlay = o.distancePlay;
+      if (o.kind == ObstacleKind::moving) {
+        c->audioHorn = TrackSounds::Horn(o.horn);
+        if (!c->audioHorn)
+          Log::Warn("segment ", def.code, " (", o.at.Where(), "): no horn named ", o.horn,
+                    "; it stays silent");
+      }
       if (!parts.lamps[i].Empty()) c->listLights = WithShapes(Group("Lamps", *ob), parts.lamps[i]);
       if (!o.other.empty()) barrierOthers.push_back({c, o.other});
     }

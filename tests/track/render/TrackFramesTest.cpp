@@ -102,9 +102,9 @@ class TrackFrames : public TrackFixture {
   }
 
   /// Runs the scene for a few seconds of play, then draws and keeps the frame.
-  Picture Run(int scene, const std::string& name) {
+  Picture Run(int scene, int code, const std::string& name) {
     Modules::indexTypeTerrain = scene;
-    Modules::indexRunTerrain = 4;  // past the gentle first codes
+    Modules::indexRunTerrain = code;  // past the gentle first codes
     Modules::pointRunTerrain = 0;
     Modules::listCodeTerrain.clear();
     stage.track->ResetTerrain();
@@ -129,10 +129,14 @@ class TrackFrames : public TrackFixture {
 };
 
 TEST_F(TrackFrames, EachPlaceShowsItsSkyOverDetailedLanes) {
-  const std::vector<std::pair<int, std::string>> scenes = {{0, "yard"}, {1, "city"}, {2, "harbour"}};
+  struct Place {
+    int scene, code;
+    std::string name;
+  };
+  const std::vector<Place> scenes = {{0, 4, "yard"}, {1, 6, "city"}, {2, 4, "harbour"}};
   std::vector<Mean> tracks;
-  for (const auto& [index, name] : scenes) {
-    const Picture p = Run(index, name);
+  for (const auto& [index, code, name] : scenes) {
+    const Picture p = Run(index, code, name);
     const TrackLook& look = LookByName(content.scenes[static_cast<size_t>(index)].look);
     // Top rows: the place's sky (blended with its horizon and fog).
     const Mean sky = MeanOf(p, 200, 10, 340, 40);
