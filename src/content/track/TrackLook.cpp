@@ -97,7 +97,7 @@ std::vector<TrackLook> MakeLooks() {
   harbour.skyHorizon = Rgb(220, 236, 240);
   harbour.fog = Rgb(210, 226, 232);
   harbour.sun = Rgb(255, 250, 236);
-  harbour.ground = Rgb(168, 168, 160);
+  harbour.ground = Rgb(150, 150, 146);
   harbour.groundSide = Rgb(150, 150, 144);
   harbour.sleeper = Rgb(120, 120, 116);
   harbour.rail = Rgb(110, 112, 118);
