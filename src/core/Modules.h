@@ -22,7 +22,7 @@ struct DateTime;
 using Pair = Vector2;
 
 class AudioClip;
-using AudioClipRef = std::shared_ptr<AudioClip>;
+using AudioClipRef = std::shared_ptr<const AudioClip>;
 class Transform;
 
 class Modules {

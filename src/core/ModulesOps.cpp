@@ -1,11 +1,14 @@
 // Object, sound and pop-up operations shared by many behaviours.
 
+#include <algorithm>
+
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "store/ItemAddHero.h"
 
 namespace zk {
@@ -98,7 +101,45 @@ void Modules::ResetChallenge() {}
 namespace zk {
 
 void Modules::ClearAroundRunner(Vector3, float) {}
-void Modules::PlayAudioClipFree(const AudioClipRef&, bool) {}
-void Modules::PlayAudioClipLoop(const AudioClipRef&, GameObject&) {}
+void Modules::PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin) {
+  if (!audio || volumeAction < 1) return;
+  const float now = static_cast<float>(Time::Now());
+  if (typeCoin) {
+    if (now - oldTimePlayCoin < 0.1f) return;
+    // Coins in quick succession climb in pitch; a pause starts the climb again.
+    if (oldTime != 0 && now - oldTime < 0.5f) {
+      pitchCoin = std::min(pitchCoin + numChangePith, maxPitchCoin);
+    } else {
+      pitchCoin = minPitchCoin;
+    }
+    oldTime = now;
+  }
+  AudioSource* chosen = nullptr;
+  AudioSource* first = nullptr;
+  for (const Ref<GameObject>& o : audioSource) {
+    AudioSource* player = o ? o->GetComponent<AudioSource>() : nullptr;
+    if (!player) continue;
+    if (!first) first = player;
+    if (!player->IsPlaying()) {
+      chosen = player;
+      break;
+    }
+  }
+  if (!chosen) chosen = first;  // every player busy: the first one is cut off
+  if (!chosen) return;
+  chosen->SetClip(audio);
+  chosen->SetPitch(typeCoin ? pitchCoin : 1.0f);
+  if (typeCoin) oldTimePlayCoin = now;
+  chosen->Play();
+}
+
+void Modules::PlayAudioClipLoop(const AudioClipRef& audio, GameObject& tran) {
+  AudioSource* player = tran.GetComponent<AudioSource>();
+  if (!player) player = tran.AddComponent<AudioSource>();
+  player->SetClip(audio);
+  player->SetVolume(static_cast<float>(volumeBackground));
+  player->SetLoop(true);
+  player->Play();
+}
 
 }  // namespace zk
