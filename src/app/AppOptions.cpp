@@ -19,7 +19,7 @@ bool ParseU64(const std::string& s, uint64_t& out) {
 }  // namespace
 
 std::string AppUsage() {
-  return "usage: zorvik [options]\n"
+  return std::string("usage: zorvik [options]\n"
          "  --headless         run without a window: fixed frame time, scripted input, JSON report\n"
          "  --seed N           seed of the world's random generator (default 1)\n"
          "  --seconds S        run for S seconds of game time, then exit (default 10 when headless)\n"
@@ -30,7 +30,8 @@ std::string AppUsage() {
          "                     (X Y in the 480 x 800 reference space, y up; '#' starts a comment)\n"
          "  --report FILE      write the JSON report there (default: standard output)\n"
          "  --data-dir DIR     where saved progress lives (default $XDG_DATA_HOME/zorvik)\n"
-         "  --help             show this text\n";
+         "  --help             show this text\n") +
+         ServiceSettings::OptionsUsage();
 }
 
 std::string DefaultDataDir() {
@@ -81,6 +82,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!value(o.reportFile)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+    } else if (ServiceSettings::IsOption(a)) {
+      if (!value(v)) return std::nullopt;
+      if (!ServiceSettings::ApplyOption(o.services, a, v, error)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/ServiceSettings.h"
+
 namespace zk {
 
 struct AppOptions {
@@ -18,6 +20,7 @@ struct AppOptions {
   std::string inputFile;
   std::string reportFile;
   std::string dataDir;  // empty: the default user data directory
+  ServiceSettings services = ServiceSettings::FromEnvironment();
 };
 
 /// Parses argv; on a bad option returns nullopt and sets error to a one-line reason.

@@ -9,6 +9,8 @@
 #include "core/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/services/DesktopServices.h"
 
 namespace zk {
 
@@ -31,6 +33,7 @@ int RunHeadless(const AppOptions& options) {
 
   GameConfig game;
   game.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  InstallDesktopServices(engine, game.dataDir, options.services);
   BootGame(engine, game);
 
   const float frame = static_cast<float>(1.0 / options.fps);
@@ -43,6 +46,7 @@ int RunHeadless(const AppOptions& options) {
   report.Set("frames", engine.FrameCount());
   report.Set("fixedSteps", engine.FixedStepCount());
   AddGameReport(report);
+  PlayerPrefs::Save();
   const std::string text = report.Dump(2) + "\n";
 
   if (options.reportFile.empty()) {

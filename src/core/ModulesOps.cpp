@@ -103,34 +103,32 @@ namespace zk {
 void Modules::ClearAroundRunner(Vector3, float) {}
 void Modules::PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin) {
   if (!audio || volumeAction < 1) return;
-  const float now = static_cast<float>(Time::Now());
+  float pitch = 1.0f;
   if (typeCoin) {
+    // Coins close together climb in pitch; a pause starts the climb again.
+    const float now = static_cast<float>(Time::Now());
     if (now - oldTimePlayCoin < 0.1f) return;
-    // Coins in quick succession climb in pitch; a pause starts the climb again.
     if (oldTime != 0 && now - oldTime < 0.5f) {
+      oldTime = now;
       pitchCoin = std::min(pitchCoin + numChangePith, maxPitchCoin);
     } else {
+      oldTime = now;
       pitchCoin = minPitchCoin;
     }
-    oldTime = now;
+    pitch = pitchCoin;
+    oldTimePlayCoin = now;
   }
-  AudioSource* chosen = nullptr;
-  AudioSource* first = nullptr;
-  for (const Ref<GameObject>& o : audioSource) {
-    AudioSource* player = o ? o->GetComponent<AudioSource>() : nullptr;
-    if (!player) continue;
-    if (!first) first = player;
-    if (!player->IsPlaying()) {
-      chosen = player;
+  AudioSource* player = nullptr;
+  for (const Ref<AudioSource>& s : audioSource)
+    if (s && !s->IsPlaying()) {
+      player = s;
       break;
     }
-  }
-  if (!chosen) chosen = first;  // every player busy: the first one is cut off
-  if (!chosen) return;
-  chosen->SetClip(audio);
-  chosen->SetPitch(typeCoin ? pitchCoin : 1.0f);
-  if (typeCoin) oldTimePlayCoin = now;
-  chosen->Play();
+  if (!player && !audioSource.empty()) player = audioSource.front();
+  if (!player) return;
+  player->SetClip(audio);
+  player->SetPitch(pitch);
+  player->Play();
 }
 
 void Modules::PlayAudioClipLoop(const AudioClipRef& audio, GameObject& tran) {

@@ -17,6 +17,7 @@ constexpr int kMaxHopsPerFrame = 8;  // zero-length states chained by end transi
 void Animator::SetController(AnimatorControllerRef controller) {
   controller_ = std::move(controller);
   triggers_.clear();
+  warned_.clear();
   state_ = -1;
   if (controller_ && controller_->DefaultState() >= 0) Enter(controller_->DefaultState(), 0);
 }
@@ -40,9 +41,12 @@ void Animator::SetTrigger(std::string_view trigger) {
               "\" given without a controller");
     return;
   }
-  if (!controller_->UsesTrigger(trigger))
+  if (!controller_->UsesTrigger(trigger) &&
+      std::find(warned_.begin(), warned_.end(), trigger) == warned_.end()) {
+    warned_.emplace_back(trigger);
     Log::Warn("Animator on \"", gameObject().name, "\": controller \"", controller_->name,
               "\" has no transition on \"", trigger, "\"");
+  }
   if (!IsTriggerSet(trigger)) triggers_.emplace_back(trigger);
 }
 

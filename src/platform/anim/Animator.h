@@ -65,6 +65,7 @@ class Animator : public Component {
 
   AnimatorControllerRef controller_;
   std::vector<std::string> triggers_;
+  std::vector<std::string> warned_;  // unknown triggers already reported
   std::vector<std::function<void(std::string_view)>> endListeners_;
   ClipBinding binding_;
   int state_ = -1;

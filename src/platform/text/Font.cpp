@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/Log.h"
 
@@ -34,6 +35,7 @@ struct Font::Impl {
   hb_face_t* face = nullptr;
   hb_font_t* font = nullptr;
   mutable FT_Face ftFace = nullptr;
+  mutable std::unordered_map<uint32_t, GlyphExtents> extents;
   mutable bool ftFailed = false;
 
   ~Impl() {
@@ -97,6 +99,7 @@ uint32_t Font::NominalGlyph(char32_t codepoint) const {
 int Font::Advance(uint32_t glyph) const { return hb_font_get_glyph_h_advance(impl_->font, glyph); }
 
 GlyphExtents Font::Extents(uint32_t glyph) const {
+  if (auto it = impl_->extents.find(glyph); it != impl_->extents.end()) return it->second;
   hb_glyph_extents_t e{};
   GlyphExtents out;
   if (hb_font_get_glyph_extents(impl_->font, glyph, &e)) {
@@ -106,6 +109,7 @@ GlyphExtents Font::Extents(uint32_t glyph) const {
     out.yMax = e.y_bearing;
     out.yMin = e.y_bearing + e.height;
   }
+  impl_->extents.emplace(glyph, out);
   return out;
 }
 

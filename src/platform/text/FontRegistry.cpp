@@ -51,6 +51,11 @@ std::vector<std::string> FontRegistry::DefaultRoots() {
 
 FontRegistry::FontRegistry(std::vector<std::string> roots) : roots_(std::move(roots)) {}
 
+FontRegistry::~FontRegistry() {
+  // Chains point both ways (Latin falls back to Arabic and Arabic to Latin): break the cycles.
+  for (auto& [name, font] : fonts_) font->fallbacks.clear();
+}
+
 std::string_view FontRegistry::LanguageCode(int languageIndex) {
   if (languageIndex < 0 || languageIndex >= kLanguageCount) return {};
   return kCodes[languageIndex];

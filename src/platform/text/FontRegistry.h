@@ -26,6 +26,10 @@ class FontRegistry {
   static std::vector<std::string> DefaultRoots();
 
   explicit FontRegistry(std::vector<std::string> roots);
+  /// Faces handed out stay usable, without their fallback chains.
+  ~FontRegistry();
+  FontRegistry(const FontRegistry&) = delete;
+  FontRegistry& operator=(const FontRegistry&) = delete;
 
   /// A face by name: a file stem ("NotoSans-Regular"), or a stem and a family for
   /// collections ("NotoSansCJK-Bold#Noto Sans CJK KR"). Loaded once; nullptr with a

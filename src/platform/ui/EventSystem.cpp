@@ -68,6 +68,10 @@ EventSystem& EventSystem::Install(Engine& engine) {
       if (c->IsActiveAndEnabled()) es.Register(*c);
     for (PointerHandler* h : root->GetComponentsInChildren<PointerHandler>())
       if (h->IsActiveAndEnabled()) es.Register(*h);
+    for (VerticalLayoutGroup* g : root->GetComponentsInChildren<VerticalLayoutGroup>())
+      if (g->IsActiveAndEnabled()) es.RegisterLayout(*g);
+    for (ContentSizeFitter* f : root->GetComponentsInChildren<ContentSizeFitter>())
+      if (f->IsActiveAndEnabled()) es.RegisterLayout(*f);
   }
   engine.GetInput().clickHandler = [&es](std::string_view target) { return es.Click(target); };
   return es;
@@ -77,6 +81,31 @@ void EventSystem::Register(Canvas& c) { Add(canvases_, c); }
 void EventSystem::Unregister(Canvas& c) { Remove(canvases_, c); }
 void EventSystem::Register(PointerHandler& h) { Add(handlers_, h); }
 void EventSystem::Unregister(PointerHandler& h) { Remove(handlers_, h); }
+void EventSystem::RegisterLayout(Component& layout) { Add(layouts_, layout); }
+void EventSystem::UnregisterLayout(Component& layout) { Remove(layouts_, layout); }
+
+void EventSystem::ApplyLayouts() {
+  // Parents before children (a parent's path is a prefix of its children's), a
+  // fitter before the group on the same object.
+  struct Entry {
+    std::vector<int> path;
+    int kind;
+    Component* c;
+  };
+  std::vector<Entry> entries;
+  for (const Ref<Component>& r : layouts_)
+    if (Component* c = r.Get(); c && c->IsActiveAndEnabled())
+      entries.push_back({HierarchyPath(c->transform()), dynamic_cast<ContentSizeFitter*>(c) ? 0 : 1, c});
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.path != b.path ? a.path < b.path : a.kind < b.kind;
+  });
+  for (const Entry& e : entries) {
+    if (e.kind == 0)
+      static_cast<ContentSizeFitter*>(e.c)->ApplyLayout();
+    else
+      static_cast<VerticalLayoutGroup*>(e.c)->ApplyLayout();
+  }
+}
 
 std::vector<Canvas*> EventSystem::RootCanvases() const {
   std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
@@ -95,36 +124,57 @@ std::vector<Canvas*> EventSystem::RootCanvases() const {
 
 void EventSystem::PrepareFrame() {
   const Input& in = engine_.GetInput();
-  for (Canvas* c : RootCanvases()) {
-    c->FitToScreen(in.ScreenWidth(), in.ScreenHeight());
-    Layout::Apply(RectTransform::Of(c->gameObject()));
-  }
+  for (Canvas* c : RootCanvases()) c->FitToScreen(in.ScreenWidth(), in.ScreenHeight());
+  ApplyLayouts();
   RebuildDrawList();
+}
+
+void EventSystem::Refresh() {
+  if (stale_) RebuildDrawList();
 }
 
 void EventSystem::RebuildDrawList() {
   draw_.clear();
+  stale_ = false;
   struct Walker {
     std::vector<UiDrawItem>& out;
     const Canvas* canvas;
-    void Visit(const GameObject& o, bool clipped, UiRect clip, bool blocked) {
+    std::vector<const Graphic*> graphics;
+    void Visit(const GameObject& o, bool clipped, UiRect clip, bool blocked, float alpha) {
       if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
-      for (auto* g : o.GetComponents<CanvasGroup>())
-        if (!g->blocksRaycasts) blocked = true;
-      if (auto* mask = o.GetComponent<RectMask2D>(); mask && mask->IsEnabled())
-        if (auto* rt = o.GetComponent<RectTransform>()) {
-          UiRect r = ScreenRect(*rt);
-          clip = clipped ? clip.Intersect(r) : r;
-          clipped = true;
+      // One pass over the components: look-ups by type are what this walk costs.
+      const size_t first = graphics.size();
+      const RectMask2D* mask = nullptr;
+      const RectTransform* rt = nullptr;
+      for (auto& comp : o.Components()) {
+        Component* c = comp.get();
+        if (c->IsDestroying()) continue;
+        if (auto* g = dynamic_cast<const Graphic*>(c)) {
+          graphics.push_back(g);
+        } else if (auto* r = dynamic_cast<const RectTransform*>(c)) {
+          rt = r;
+        } else if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+          alpha *= group->alpha;
+          if (!group->blocksRaycasts) blocked = true;
+        } else if (auto* m = dynamic_cast<const RectMask2D*>(c); m && m->IsEnabled()) {
+          mask = m;
         }
-      for (auto* g : o.GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled()) out.push_back({g, canvas, clipped, clip, g->raycastTarget && !blocked});
-      for (Transform* c : o.transform.Children()) Visit(c->gameObject(), clipped, clip, blocked);
+      }
+      if (mask && rt) {
+        UiRect r = ScreenRect(*rt);
+        clip = clipped ? clip.Intersect(r) : r;
+        clipped = true;
+      }
+      for (size_t i = first; i < graphics.size(); ++i)
+        if (graphics[i]->IsActiveAndEnabled())
+          out.push_back({graphics[i], canvas, clipped, clip, graphics[i]->raycastTarget && !blocked, alpha});
+      graphics.resize(first);
+      for (Transform* c : o.transform.Children()) Visit(c->gameObject(), clipped, clip, blocked, alpha);
     }
   };
   for (Canvas* c : RootCanvases()) {
-    Walker w{draw_, c};
-    w.Visit(c->gameObject(), false, {}, false);
+    Walker w{draw_, c, {}};
+    w.Visit(c->gameObject(), false, {}, false, 1.f);
   }
 }
 
@@ -165,7 +215,7 @@ EventSystem::Target EventSystem::Unhandled() const {
 
 void EventSystem::Press(Vector2 p) {
   if (press_.active) Release(press_.last);  // a lost release: end the old press first
-  RebuildDrawList();
+  Refresh();
   const Graphic* hit = Raycast(p);
   overElement_ = hit != nullptr;
   press_ = {};
@@ -180,7 +230,10 @@ void EventSystem::Press(Vector2 p) {
   if (InputField* f = focus_.Get(); f && static_cast<Component*>(f) != press_.press.component.Get())
     f->DeactivateInputField();
   PointerEventData e{p, p, {}};
-  if (PointerTarget* t = press_.press.Get()) t->OnPointerDown(e);
+  if (PointerTarget* t = press_.press.Get()) {
+    stale_ = true;  // the handler may change what is shown
+    t->OnPointerDown(e);
+  }
 }
 
 void EventSystem::Drag(Vector2 p) {
@@ -202,6 +255,7 @@ void EventSystem::Drag(Vector2 p) {
     d->OnBeginDrag(e);
     if (!(d = press_.drag.Get())) return;
   }
+  stale_ = true;
   d->OnDrag(e);
 }
 
@@ -209,17 +263,19 @@ void EventSystem::Release(Vector2 p) {
   if (!press_.active) return;
   PressState s = press_;
   press_ = {};
+  stale_ = true;
   PointerEventData e{p, s.start, p - s.last};
   if (!s.pressReleased)
     if (PointerTarget* t = s.press.Get()) t->OnPointerUp(e);
   if (s.dragging)
     if (PointerTarget* d = s.drag.Get()) d->OnEndDrag(e);
   if (!s.clickable || !s.press.Get()) return;
-  RebuildDrawList();
+  Refresh();
   const Graphic* hit = Raycast(p);
   Target over = hit ? FindTarget(hit, false) : Unhandled();
   if (over.component.Get() == s.press.component.Get())
     if (PointerTarget* t = s.press.Get()) t->OnPointerClick(e);
+  stale_ = true;
 }
 
 void EventSystem::ProcessInput() {
@@ -263,6 +319,7 @@ bool EventSystem::Click(std::string_view target) {
   std::vector<GameObject*> roots = engine_.Roots();
   for (GameObject* r : roots) finder.Visit(*r);
   if (!finder.found) return false;
+  stale_ = true;
   if (auto* b = dynamic_cast<Button*>(finder.found)) return b->Click();
   return static_cast<Toggle*>(finder.found)->Click();
 }

@@ -31,6 +31,7 @@ struct UiDrawItem {
   bool clipped = false;            // drawn only inside clip (screen pixels)
   UiRect clip;
   bool raycast = false;  // the pointer can land on it
+  float alpha = 1;       // product of the canvas-group alphas above, for Graphic::BuildMesh
 };
 
 class EventSystem : public EngineSystem {
@@ -76,6 +77,8 @@ class EventSystem : public EngineSystem {
   void Unregister(Canvas& c);
   void Register(PointerHandler& h);
   void Unregister(PointerHandler& h);
+  void RegisterLayout(Component& layout);  // layout groups and fitters
+  void UnregisterLayout(Component& layout);
 
  private:
   struct Target {
@@ -83,6 +86,9 @@ class EventSystem : public EngineSystem {
     PointerTarget* Get() const;
   };
   void RebuildDrawList();
+  void ApplyLayouts();
+  /// Rebuilds the draw list if a handler ran since it was built.
+  void Refresh();
   Target FindTarget(const Graphic* hit, bool drag) const;
   Target Unhandled() const;
   void Press(Vector2 p);
@@ -92,6 +98,8 @@ class EventSystem : public EngineSystem {
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<PointerHandler>> handlers_;
+  std::vector<Ref<Component>> layouts_;
+  bool stale_ = true;
   std::vector<UiDrawItem> draw_;
   Ref<InputField> focus_;
   struct PressState {

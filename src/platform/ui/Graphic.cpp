@@ -32,7 +32,11 @@ Color Graphic::DrawColor() const {
   return c;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+  if (RectTransform* rt = rt_.Get(); rt && !rt->IsDestroying()) return rt;
+  rt_ = gameObject().GetComponent<RectTransform>();
+  return rt_.Get();
+}
 
 Canvas* Graphic::GetCanvas() const {
   Canvas* found = nullptr;
@@ -49,13 +53,12 @@ void Graphic::PopulateMesh(UiMesh& out, Color vc) const {
               {{r.x + r.width, r.y + r.height}, {1, 1}, vc}, {{r.x, r.y + r.height}, {0, 1}, vc});
 }
 
-void Graphic::BuildMesh(UiMesh& out) const {
+void Graphic::BuildMesh(UiMesh& out, float alpha) const {
   out.Clear();
   Color vc{color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
   PopulateMesh(out, vc);
   for (auto* effect : gameObject().GetComponents<MeshEffect>())
     if (effect->IsActiveAndEnabled()) effect->ModifyMesh(out);
-  const float alpha = InheritedAlpha();
   if (alpha != 1)
     for (UiVertex& v : out.vertices) v.color.a *= alpha;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/ui/UiMesh.h"
 
 namespace zk {
@@ -45,7 +46,9 @@ class Graphic : public Component {
 
   /// Builds the element's geometry: its own shape in colour x tint, then the mesh
   /// effects of its object, then the canvas-group alpha.
-  void BuildMesh(UiMesh& out) const;
+  void BuildMesh(UiMesh& out) const { BuildMesh(out, InheritedAlpha()); }
+  /// The same with the canvas-group alpha already known (UiDrawItem::alpha).
+  void BuildMesh(UiMesh& out, float inheritedAlpha) const;
   /// Marks the geometry as changed (mesh effects call it when their settings change).
   void SetVerticesDirty() { MarkDirty(); }
   /// Increases whenever a visual property changes (colour, picture, text, fill ...).
@@ -60,6 +63,7 @@ class Graphic : public Component {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   uint64_t version_ = 1;
+  mutable Ref<RectTransform> rt_;
 };
 
 }  // namespace zk

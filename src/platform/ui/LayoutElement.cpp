@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace zk {
@@ -134,6 +136,18 @@ void ContentSizeFitter::ApplyLayout() {
                                                           ? Layout::MinHeight(*rt)
                                                           : Layout::PreferredHeight(*rt));
 }
+
+namespace {
+void Enlist(Component& c, bool on) {
+  if (Engine* e = Engine::CurrentOrNull())
+    if (auto* es = e->GetSystem<EventSystem>()) on ? es->RegisterLayout(c) : es->UnregisterLayout(c);
+}
+}  // namespace
+
+void VerticalLayoutGroup::OnEnable() { Enlist(*this, true); }
+void VerticalLayoutGroup::OnDisable() { Enlist(*this, false); }
+void ContentSizeFitter::OnEnable() { Enlist(*this, true); }
+void ContentSizeFitter::OnDisable() { Enlist(*this, false); }
 
 void Layout::Apply(RectTransform& root) {
   if (!root.gameObject().ActiveInHierarchy()) return;

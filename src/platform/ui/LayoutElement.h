@@ -44,6 +44,10 @@ class VerticalLayoutGroup : public Component {
   void ApplyLayout();
   /// Height the stack wants: padding, children and spacing.
   float PreferredHeight() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -55,6 +59,10 @@ class ContentSizeFitter : public Component {
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
   void ApplyLayout();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 namespace Layout {

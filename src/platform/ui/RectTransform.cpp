@@ -22,10 +22,20 @@ RectTransform* RectTransform::CreateElement(std::string name, Transform* parent,
   return rt;
 }
 
-UiRect RectTransform::ParentRect() const {
+RectTransform* RectTransform::ParentRectTransform() const {
   const Transform* p = transform().Parent();
-  if (!p) return {};
-  if (auto* prt = p->gameObject().GetComponent<RectTransform>()) return prt->Rect();
+  if (!p) return nullptr;
+  if (p == cachedParent_)
+    if (RectTransform* rt = cachedParentRt_.Get(); rt && !rt->IsDestroying()) return rt;
+  // Only a found one is remembered: a parent may still gain its rect transform later.
+  RectTransform* rt = p->gameObject().GetComponent<RectTransform>();
+  cachedParent_ = rt ? p : nullptr;
+  cachedParentRt_ = rt;
+  return rt;
+}
+
+UiRect RectTransform::ParentRect() const {
+  if (RectTransform* prt = ParentRectTransform()) return prt->Rect();
   return {};
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/ui/UiRect.h"
 
 namespace zk {
@@ -65,6 +66,8 @@ class RectTransform : public Component {
   UiRect Rect() const;
   /// The parent's rectangle in the parent's space; a parent without one is a zero rect at its origin.
   UiRect ParentRect() const;
+  /// The parent's rectangle transform, nullptr when the parent has none.
+  RectTransform* ParentRectTransform() const;
   /// Sets the size along one axis, keeping the anchors.
   void SetSizeWithCurrentAnchors(RectAxis axis, float size);
   /// Anchors the element to one edge of its parent at an inset, with a size along that axis.
@@ -83,6 +86,9 @@ class RectTransform : public Component {
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
   uint64_t version_ = 1;
+  // Layout asks for the parent's rect constantly; remember whose it was.
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable Ref<RectTransform> cachedParentRt_;
 };
 
 }  // namespace zk

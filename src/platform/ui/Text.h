@@ -89,6 +89,11 @@ class Text : public Graphic {
     TextLayout layout;
   };
   mutable Cache cache_;
+  struct Preferred {
+    uint64_t widthVersion = 0, heightVersion = 0;
+    float width = 0, height = 0, heightAt = -1;
+  };
+  mutable Preferred preferred_;
   uint64_t propsVersion_ = 1;
 };
 

@@ -23,7 +23,7 @@ class SoundPool : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       GameObject* o = engine.CreateObject("AudioSource" + std::to_string(i));
       players.push_back(o->AddComponent<AudioSource>());
-      Modules::audioSource.push_back(o);
+      Modules::audioSource.push_back(players.back());
     }
     Modules::volumeAction = 1;
     Modules::oldTime = 0;

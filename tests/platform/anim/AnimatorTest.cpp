@@ -2,12 +2,18 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/DialogAnimations.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiGeometry.h"
 
 namespace zk::test {
 namespace {
@@ -177,6 +183,92 @@ TEST_F(AnimatorTest, StateTracksDriveColourAndChildrenAndEndListenersHearEachEnd
   EXPECT_TRUE(icon->ActiveSelf());
   EXPECT_EQ(image->GetColor(), Color::Red());
   EXPECT_EQ(ended, std::vector<std::string>{"Flash"});
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+class AnimationDiagnostics : public ::testing::Test {
+ protected:
+  Engine engine;
+  std::vector<std::string> warnings;
+  Log::Sink old;
+  AnimationDiagnostics() {
+    AnimationSystem::Install(engine);
+    old = Log::SetSink([this](LogLevel l, std::string_view m) {
+      if (l != LogLevel::Info) warnings.emplace_back(m);
+    });
+  }
+  ~AnimationDiagnostics() override { Log::SetSink(old); }
+};
+
+TEST_F(AnimationDiagnostics, MissingBoneIsReportedOnceAndItsTrackSkipped) {
+  GameObject* fig = engine.CreateObject("Runner");
+  GameObject* leg = engine.CreateObject("Leg", &fig->transform);
+  auto clip = std::make_shared<AnimationClip>("Run", 1);
+  clip->PositionKey("Tail", 0, {0, 0, 0}).PositionKey("Tail", 1, {1, 1, 1}).PositionKey("Leg", 1, {0, 2, 0});
+  auto* anim = fig->AddComponent<Animation>();
+  anim->AddClip(clip);
+  anim->Play("Run");
+  for (int i = 0; i < 10; ++i) engine.Step(0.05f);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("Tail"), std::string::npos);
+  EXPECT_EQ(leg->transform.LocalPosition(), (Vector3{0, 2, 0}));
+}
+
+TEST_F(AnimationDiagnostics, UnknownTriggerIsReportedOnceAndChangesNothing) {
+  auto* a = engine.CreateObject("prop")->AddComponent<Animator>();
+  a->SetController(MakeDialogController());
+  for (int i = 0; i < 3; ++i) a->SetTrigger("TriPlay");
+  EXPECT_EQ(warnings.size(), 1u);
+  engine.Step(0.1f);
+  EXPECT_TRUE(a->IsInState("Idle"));
+}
+
+TEST_F(AnimationDiagnostics, EventNamingNoMethodIsReportedWithTheClip) {
+  GameObject* o = engine.CreateObject("effectCount");
+  auto clip = std::make_shared<AnimationClip>("Count", 0.1f);
+  clip->Event(0.05f, "UpdateValueCount");
+  auto* anim = o->AddComponent<Animation>();
+  anim->AddClip(clip);
+  anim->Play("Count");
+  engine.Step(0.1f);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("UpdateValueCount"), std::string::npos);
+  EXPECT_NE(warnings[0].find("effectCount"), std::string::npos);
+}
+
+TEST(AnimatedInterface, AnElementMovedByItsAnimationIsHitWhereItIsDrawn) {
+  Engine engine;
+  AnimationSystem::Install(engine);
+  EventSystem& events = EventSystem::Install(engine);
+  engine.GetInput().SetScreenSize(480, 800);
+  GameObject* c = engine.CreateObject("Canvas");
+  c->AddComponent<Canvas>();
+  RectTransform* panel = RectTransform::CreateElement("panelShowBuyItems", &c->transform, {100, 100});
+  panel->gameObject().AddComponent<Image>();
+  int clicks = 0;
+  panel->gameObject().AddComponent<Button>()->onClick.AddListener([&] { ++clicks; },
+                                                                  "ButtonItemBuy.ClickButton");
+  auto clip = std::make_shared<AnimationClip>("SlideIn", 0.2f);
+  clip->PositionKey("", 0, {-400, 0, 0}).PositionKey("", 0.2f, {0, 0, 0});
+  auto ctrl = std::make_shared<AnimatorController>("Slide");
+  ctrl->AddState("SlideIn", clip);
+  panel->gameObject().AddComponent<Animator>()->SetController(ctrl);
+  engine.Step(0.02f);
+  events.PrepareFrame();
+  EXPECT_LT(ScreenRect(*panel).Max().x, 0);  // still off screen
+  engine.GetInput().PostTap({240, 400}, engine.UnscaledTime());
+  engine.Step(0.02f);
+  EXPECT_EQ(clicks, 0);
+  for (int i = 0; i < 10; ++i) engine.Step(0.02f);
+  EXPECT_EQ(ScreenRect(*panel), (UiRect{190, 350, 100, 100}));
+  engine.GetInput().PostTap({240, 400}, engine.UnscaledTime());
+  engine.Step(0.02f);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -158,6 +158,21 @@ TEST_F(UiGraphics, LabelMeshCarriesGlyphsAndRichTextColours) {
   }
 }
 
+TEST_F(UiGraphics, TruncatedLabelDropsTheLinesBelowItsRectangle) {
+  Text* t = Label("one\ntwo\nthree\nfour", {300, 10});
+  t->SetFontSize(20);
+  const float lineHeight = t->Layout().lineHeight;
+  auto* rt = t->GetRectTransform();
+  rt->SetSizeDelta({300, 2 * lineHeight + 1});
+  t->SetVerticalOverflow(VerticalWrapMode::Truncate);
+  UiMesh m;
+  t->BuildMesh(m);
+  EXPECT_EQ(m.glyphs.size(), 6u);  // "one" and "two"
+  t->SetVerticalOverflow(VerticalWrapMode::Overflow);
+  t->BuildMesh(m);
+  EXPECT_EQ(m.glyphs.size(), 15u);
+}
+
 TEST_F(UiGraphics, BestFitShrinksTheTextIntoItsRectangle) {
   Text* t = Label("A long settings caption that must fit", {200, 60});
   t->SetBestFit(true, 8, 40);

@@ -118,7 +118,7 @@ TEST_F(UiLayout, VerticalGroupStacksChildrenByTheirPreferredHeights) {
   }
   RectTransform* skipped = RectTransform::CreateElement("Badge", &list->transform(), {30, 30});
   skipped->gameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
-  events.PrepareFrame();
+  Layout::Apply(*list);  // at once, as a page does before it scrolls to an entry
   float top = 400 + 250;
   const float expectedTops[] = {top - 20, top - 20 - 50 - 4, top - 20 - 50 - 4 - 60 - 4};
   for (int i = 0; i < 3; ++i) {

@@ -34,7 +34,7 @@ class Chase : public ::testing::Test {
     Modules::audioPoFar = AudioSynth::Tone("far", Waveform::Square, 330, 1.0f);
     GameObject* player = engine.CreateObject("AudioSource");
     sound = player->AddComponent<AudioSource>();
-    Modules::audioSource = {player};
+    Modules::audioSource = {sound};
     runner = engine.CreateObject("Hero");
     hero = runner->AddComponent<HeroController>();
     Modules::mainCharacter = runner;
