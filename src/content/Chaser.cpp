@@ -2,10 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/scene/Material.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/Meshes.h"
 #include "runner/EnemyController.h"
 
 namespace zk {
@@ -14,15 +19,42 @@ namespace {
 
 enum class Shape { Box, Sphere, Capsule, Cylinder };
 
-/// One part of a figure or prop: an object at a local position; its look (shape,
-/// size, colour) is given here so the whole model reads in one place.
+/// Unit shapes, scaled to each part's size.
+MeshRef UnitMesh(Shape shape) {
+  static const MeshRef box = Meshes::Box({1, 1, 1});
+  static const MeshRef sphere = Meshes::Sphere(0.5f, 16, 12);
+  static const MeshRef capsule = Meshes::Capsule(0.5f, 2.0f, 12, 8);
+  static const MeshRef cylinder = Meshes::Cylinder(0.5f, 1.0f, 16);
+  switch (shape) {
+    case Shape::Box: return box;
+    case Shape::Sphere: return sphere;
+    case Shape::Capsule: return capsule;
+    case Shape::Cylinder: return cylinder;
+  }
+  return box;
+}
+
+/// One shared material per colour, so every copy of the figure draws in the same batches.
+MaterialRef Paint(Color color, bool glow) {
+  static std::vector<std::pair<Color, MaterialRef>> lit, unlit;
+  auto& cache = glow ? unlit : lit;
+  for (auto& [c, m] : cache)
+    if (c == color) return m;
+  MaterialRef m = MakeMaterial(glow ? "ChaserGlow" : "Chaser", color);
+  m->unlit = glow;
+  cache.emplace_back(color, m);
+  return m;
+}
+
+/// One visible part of a figure or prop: a shape of a size and colour at a local
+/// position. Parts are leaves, so the size can be the part's own scale.
 GameObject* Part(const std::string& name, GameObject* parent, Vector3 local, Shape shape, Vector3 size,
-                 Color color) {
+                 Color color, bool glow = false) {
   GameObject* o = GameObject::Create(name, parent ? &parent->transform : nullptr);
   o->transform.SetLocalPosition(local);
-  (void)shape;
-  (void)size;
-  (void)color;
+  // The capsule's unit mesh is two units tall.
+  o->transform.SetLocalScale(shape == Shape::Capsule ? Vector3{size.x, size.y * 0.5f, size.z} : size);
+  o->AddComponent<MeshRenderer>(UnitMesh(shape), Paint(color, glow));
   return o;
 }
 
@@ -45,7 +77,9 @@ constexpr float kHips = 0.95f;
 void BuildFigure(GameObject* root) {
   GameObject* figure = Joint("Figure", root, {0, 0, 0});
   GameObject* hips = Joint("Hips", figure, {0, kHips, 0});
-  Part("Pelvis", hips, {0, -0.04f, 0}, Shape::Box, {0.42f, 0.2f, 0.26f}, kUniformDark);
+  Part("Pelvis", hips, {0, -0.04f, 0}, Shape::Box, {0.42f, 0.2f, 0.26f}, kUniformDark)
+      ->GetComponent<MeshRenderer>()
+      ->castBlobShadow = true;
   GameObject* torso = Joint("Torso", hips, {0, 0.06f, 0});
   Part("Chest", torso, {0, 0.3f, 0}, Shape::Box, {0.48f, 0.56f, 0.28f}, kUniform);
   Part("Badge", torso, {0.12f, 0.42f, 0.15f}, Shape::Box, {0.08f, 0.1f, 0.02f}, kBadge);
@@ -179,13 +213,15 @@ PrefabRef ChaserCarTemplate() {
   static PrefabRef prefab = MakePrefab("CarPolice", [] {
     GameObject* car = GameObject::Create("CarPolice");
     constexpr Color kWhite(0.94f, 0.95f, 0.97f), kBlack(0.08f, 0.08f, 0.1f), kGlass(0.35f, 0.55f, 0.75f);
-    Part("Body", car, {0, 0.55f, 0}, Shape::Box, {1.9f, 0.6f, 4.3f}, kWhite);
+    Part("Body", car, {0, 0.55f, 0}, Shape::Box, {1.9f, 0.6f, 4.3f}, kWhite)
+        ->GetComponent<MeshRenderer>()
+        ->castBlobShadow = true;
     Part("Doors", car, {0, 0.55f, 0.1f}, Shape::Box, {1.92f, 0.3f, 1.9f}, kBlack);
     Part("Cabin", car, {0, 1.1f, -0.2f}, Shape::Box, {1.7f, 0.55f, 2.1f}, kGlass);
     Part("Roof", car, {0, 1.4f, -0.2f}, Shape::Box, {1.72f, 0.06f, 1.9f}, kWhite);
     GameObject* bar = Joint("LightBar", car, {0, 1.5f, -0.2f});
-    Part("LightRed", bar, {-0.35f, 0, 0}, Shape::Box, {0.55f, 0.14f, 0.3f}, Color(1, 0.12f, 0.1f));
-    Part("LightBlue", bar, {0.35f, 0, 0}, Shape::Box, {0.55f, 0.14f, 0.3f}, Color(0.15f, 0.35f, 1));
+    Part("LightRed", bar, {-0.35f, 0, 0}, Shape::Box, {0.55f, 0.14f, 0.3f}, Color(1, 0.12f, 0.1f), true);
+    Part("LightBlue", bar, {0.35f, 0, 0}, Shape::Box, {0.55f, 0.14f, 0.3f}, Color(0.15f, 0.35f, 1), true);
     for (int i = 0; i < 4; ++i) {
       const float x = i % 2 ? 0.88f : -0.88f, z = i < 2 ? 1.35f : -1.35f;
       GameObject* w = Part("Wheel" + std::to_string(i), car, {x, 0.36f, z}, Shape::Cylinder,

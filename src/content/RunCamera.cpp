@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/scene/Camera.h"
 #include "runner/CameraController.h"
 
 namespace zk {
@@ -15,7 +16,7 @@ namespace {
 constexpr Vector3 kMenuPoint{1.6f, 2.0f, 5.0f}, kMenuAngle{10, 197, 0};
 // Half way the camera passes the runner's right side, clear of the chaser on the left.
 constexpr Vector3 kSidePoint{4.2f, 3.2f, 0.2f}, kSideAngle{16, 270, 0};
-constexpr Vector3 kRunPoint{0, 4.4f, -6.2f}, kRunAngle{14, 360, 0};
+constexpr Vector3 kRunPoint{0, 3.7f, -5.2f}, kRunAngle{17, 360, 0};
 constexpr float kMoveSeconds = 0.6f;
 }  // namespace
 
@@ -50,6 +51,11 @@ GameObject& BuildCameraRig(Transform* parent) {
   GameObject* view = GameObject::Create("CameraView", &rig->transform);
   view->transform.SetLocalPosition(kMenuPoint);
   view->transform.SetLocalEulerAngles(kMenuAngle);
+  view->tag = "MainCamera";
+  Camera* lens = view->AddComponent<Camera>();
+  lens->fieldOfView = 60;
+  lens->nearClipPlane = 0.3f;
+  lens->farClipPlane = 260;
   auto* camera = view->AddComponent<CameraController>();
   camera->originPoint = kRunPoint;
   camera->originAngle = {kRunAngle.x, 0, kRunAngle.z};
