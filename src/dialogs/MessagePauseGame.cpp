@@ -15,7 +15,6 @@ const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::in
 void MessagePauseGame::ShowMessageBox() {
   UpdateLanguages();
   Time::SetTimeScale(0);
-  openedFrame_ = Time::FrameCount();
 }
 
 void MessagePauseGame::UpdateLanguages() {
@@ -52,8 +51,7 @@ void MessagePauseGame::ButtonHomeClick() {
 }
 
 void MessagePauseGame::Update() {
-  if (Time::FrameCount() != openedFrame_ && Engine::Current().GetInput().GetKeyDown(KeyCode::Escape))
-    ButtonCloseClick();
+  if (Engine::Current().GetInput().GetKeyDown(KeyCode::Escape)) ButtonCloseClick();
 }
 
 }  // namespace zk

@@ -35,10 +35,6 @@ class MessagePauseGame : public Behaviour {
  protected:
   /// The back key resumes, as the close button does.
   void Update() override;
-
- private:
-  /// The frame that opened the dialog: the back key that paused must not also resume.
-  long long openedFrame_ = -1;
 };
 
 }  // namespace zk
