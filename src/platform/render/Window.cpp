@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/Input.h"
@@ -52,6 +54,12 @@ Window::~Window() = default;
 
 bool Window::Open(const WindowOptions& o, std::string& error) {
   if (impl_->window) return true;
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const bool anyDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || (chosen && *chosen);
+  if (!o.offscreen && !anyDisplay) {
+    error = "no display to open a window on (use --headless, or SDL_VIDEODRIVER=offscreen to run unseen)";
+    return false;
+  }
   if (o.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Touch is read from finger events; without these SDL would also turn every
   // touch into mouse events (and back), and each press would arrive twice.
@@ -62,6 +70,13 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     return false;
   }
   impl_->videoUp = true;
+  // SDL falls back to its offscreen driver when no display answers; a window
+  // nobody can see is only what was asked for when it was asked for.
+  const bool unseen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+  if (unseen && !o.offscreen && !(chosen && std::strcmp(chosen, "offscreen") == 0)) {
+    error = "no display answered (use --headless, or SDL_VIDEODRIVER=offscreen to run unseen)";
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -87,7 +102,8 @@ bool Window::Open(const WindowOptions& o, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(impl_->window, impl_->context);
-  impl_->vsync = o.vsync && !o.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+  // Swaps of an unseen window return at once, whatever the swap interval says.
+  impl_->vsync = o.vsync && !unseen && SDL_GL_SetSwapInterval(1) == 0;
   if (!impl_->vsync) SDL_GL_SetSwapInterval(0);
   return true;
 }

@@ -27,13 +27,15 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Opens the window and makes its context current; false and a one-line reason on failure.
+  /// Opens the window and makes its context current; false and a one-line reason on
+  /// failure, also when no display is there (unless SDL_VIDEODRIVER=offscreen asks
+  /// for an unseen window).
   bool Open(const WindowOptions& options, std::string& error);
   bool IsOpen() const;
   /// Drawable size in pixels (changes when the user resizes the window).
   int Width() const;
   int Height() const;
-  /// True when Present waits for the display (vsync could be turned on).
+  /// True when Present waits for the display (vsync is on and the window is seen).
   bool HasVSync() const;
   /// Refresh rate of the display in frames per second (60 when unknown).
   int RefreshRate() const;

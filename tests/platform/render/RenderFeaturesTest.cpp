@@ -8,10 +8,12 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Billboard.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Meshes.h"
+#include "platform/scene/ParticleRenderer.h"
 #include "platform/scene/Sky.h"
 
 namespace zk::test {
@@ -186,6 +188,28 @@ TEST_F(Features, BillboardsFaceTheCameraAtTheirPositions) {
   camera->cullingMask = LayerMask::Everything();
   sparkles.reset();
   EXPECT_LT(ColorDistance(ColorAt(Frame("gone"), {0, 1, 5}), kBack), 0.01f);
+}
+
+TEST_F(Features, ParticleEffectsShowThroughTheirRenderer) {
+  GameObject* o = GameObject::Create("Sparks");
+  o->transform.SetPosition({1, 1, 0});
+  auto* system = o->AddComponent<ParticleSystem>();
+  system->playOnAwake = false;
+  system->startSpeed = 0;
+  system->startSize = 1.5f;
+  system->startColor = {1, 0, 1, 1};
+  system->Emit(1);
+  EXPECT_LT(ColorDistance(ColorAt(Frame("no-renderer"), {1, 1, 0}), kBack), 0.01f);
+  o->AddComponent<ParticleRenderer>();
+  Picture f = Frame("renderer");
+  // The soft dot is solid in the middle and clear at its rim.
+  EXPECT_LT(ColorDistance(ColorAt(f, {1, 1, 0}), {1, 0, 1, 1}), 0.05f);
+  EXPECT_LT(ColorDistance(ColorAt(f, {1.8f, 1, 0}), kBack), 0.02f);
+  // Moving the effect moves its local-space particles with it.
+  o->transform.SetPosition({-1, -1, 0});
+  Picture moved = Frame("moved");
+  EXPECT_LT(ColorDistance(ColorAt(moved, {-1, -1, 0}), {1, 0, 1, 1}), 0.05f);
+  EXPECT_LT(ColorDistance(ColorAt(moved, {1, 1, 0}), kBack), 0.01f);
 }
 
 TEST_F(Features, OverlayDrawsGradientsAndClipsInScreenPixels) {
