@@ -281,7 +281,7 @@ void BuildMainScene() {
   page->enemyLeft = ChaserTemplate();
   page->policeCar = ChaserCarTemplate();
   page->pointStartEnemyLeft = {-1.3f, 0, -1.1f};
-  page->pointPoliceCar = {2.6f, 0, -4.2f};
+  page->pointPoliceCar = {-3.4f, 0, -5.5f};
 
   GameObject& canvas = CanvasRoot("CanvasMain", &main->transform, 0);
   // The run's touch surface: every press no control takes.
