@@ -126,25 +126,30 @@ TEST_F(SaveMe, AContinueWithEnoughKeysResumesWithTheChaserFarAndThePowerUpsGone)
 TEST_F(SaveMe, TooFewKeysHandOverToTheNotEnoughKeysDialog) {
   struct Case {
     const char* button;
+    int bonusFirst;
     int keysGot;  // keys gained meanwhile (the free-key dialog)
     bool continues;
   } cases[] = {
-      {"MessageBuyKeys.ButtonCancel", 0, false},
-      {"MessageBuyKeys.ButtonApply", 0, false},
-      {"MessageBuyKeys.ButtonApply", 1, true},
+      {"MessageBuyKeys.ButtonCancel", 1, 0, false},
+      {"MessageBuyKeys.ButtonCancel", 0, 0, false},  // the first decline: the bonus instead
+      {"MessageBuyKeys.ButtonApply", 1, 0, false},
+      {"MessageBuyKeys.ButtonApply", 1, 1, true},
   };
   for (const Case& c : cases) {
-    Modules::bonusFirst = 1;
+    SCOPED_TRACE(std::string(c.button) + " bonusFirst " + std::to_string(c.bonusFirst) + " +" +
+                 std::to_string(c.keysGot));
+    Modules::bonusFirst = c.bonusFirst;
     Modules::statusGame = StatusGame::play;
     Modules::showScorePlay = false;
+    Modules::bonusFirstBox->SetActive(false);
     Modules::containMainGame->SetActive(true);
     Modules::timeSaveMe = 2;
     Modules::totalKey = 3;
     Crash();
     Run(0.3f);
     Click("MessageSaveMe.ButtonSaveMeClick");
-    EXPECT_EQ(Modules::statusGame, StatusGame::over) << c.button;
-    ASSERT_TRUE(Shown(Modules::mesNotEnoughKey)) << c.button;
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    ASSERT_TRUE(Shown(Modules::mesNotEnoughKey));
     EXPECT_EQ(TextOf(Modules::mesNotEnoughKey, "textNeedKeys"), "NEED KEYS: 4");
     EXPECT_EQ(TextOf(Modules::mesNotEnoughKey, "textTotalKeySave"), "3");
     Run(0.3f);
@@ -156,10 +161,11 @@ TEST_F(SaveMe, TooFewKeysHandOverToTheNotEnoughKeysDialog) {
 
     Modules::totalKey += c.keysGot;
     Click(c.button);
-    EXPECT_FALSE(Shown(Modules::mesNotEnoughKey)) << c.button;
-    EXPECT_EQ(Modules::statusGame == StatusGame::play, c.continues) << c.button;
-    EXPECT_EQ(Modules::showScorePlay, !c.continues) << c.button;
-    EXPECT_EQ(Modules::totalKey, c.continues ? 0 : 3) << c.button;
+    EXPECT_FALSE(Shown(Modules::mesNotEnoughKey));
+    EXPECT_EQ(Modules::statusGame == StatusGame::play, c.continues);
+    EXPECT_EQ(Shown(Modules::bonusFirstBox), c.bonusFirst == 0);
+    EXPECT_EQ(Modules::showScorePlay, !c.continues && c.bonusFirst == 1);
+    EXPECT_EQ(Modules::totalKey, c.continues ? 0 : 3);
   }
 }
 
