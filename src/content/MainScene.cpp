@@ -5,6 +5,7 @@
 
 #include "content/Chaser.h"
 #include "content/Pictures.h"
+#include "content/RunButtons.h"
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
 #include "content/UiKit.h"
@@ -168,8 +169,13 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   rival.gameObject().SetActive(false);
 
   page.containMesItems = &Element("containMesItems", &run.transform, Anchor::Left, {10, 0}, {120, 400}).gameObject();
-  page.containButtonBuy =
-      &Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {90, 200}).gameObject();
+  // The in-run buy buttons stand in a column on a floor at the holder's origin.
+  RectTransform& buyHolder = Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
+  buyHolder.Set({1, 0}, {1, 0}, {0.5f, 0}, {-60, 110}, {96, 260});
+  page.containButtonBuy = &buyHolder.gameObject();
+  GameObject* buyTemplate = Engine::Current().Instantiate(ButtonItemBuyTemplate(), &run.transform);
+  buyTemplate->SetActive(false);
+  page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
       &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
   page.panelShowEatItemsLeft = &Element("panelShowEatItemsLeft", &run.transform, Anchor::Left, {10, -60}, {110, 300})

@@ -131,13 +131,13 @@ PictureRef Gear(int size) {
 
 PictureRef Arrow(int size) {
   float s = static_cast<float>(size);
+  // Points left at rotation 0, the direction of the tutorial's first hint.
   return Draw("Arrow", size, size,
               [=](float x, float y) {
-                // Rows run top first: the head is at small y.
-                float shaft = RoundRectDistance(x - s * 0.4f, y - s * 0.4f, s * 0.2f, s * 0.5f, s * 0.04f);
-                float t = (y - s * 0.08f) / (s * 0.4f);
-                float head = (t < 0 || t > 1) ? 1e3f : std::fabs(x - s / 2) - t * s * 0.36f;
-                return std::min(shaft, std::max(head, -1e3f));
+                float shaft = RoundRectDistance(x - s * 0.4f, y - s * 0.4f, s * 0.5f, s * 0.2f, s * 0.04f);
+                float t = (x - s * 0.08f) / (s * 0.4f);
+                float head = (t < 0 || t > 1) ? 1e3f : std::fabs(y - s / 2) - t * s * 0.36f;
+                return std::min(shaft, head);
               },
               Solid(Color::White()));
 }
