@@ -7,6 +7,7 @@
 #include "i18n/AllLanguages.h"
 #include "platform/Ads.h"
 #include "platform/Log.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Image.h"
@@ -111,6 +112,8 @@ void PageMainGame::ResetGame() {
   SceneOps::SetText(textCoinPlay, "0");
   Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject());
   SceneOps::SetTrigger(&gameObject(), "TriReset");
+  // The camera's follow disables this controller once the move-in ends.
+  if (auto* animator = gameObject().GetComponent<Animator>()) animator->SetEnabled(true);
   SceneOps::Show(containMainGame, true);
   SceneOps::Show(containHeroConstruct, false);
   SceneOps::Show(containAchievement, false);
