@@ -22,6 +22,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "content/track/TrackStage.h"
 #include "track/TerrainController.h"
 
 namespace zk {
@@ -280,7 +281,7 @@ void BuildMainScene() {
   page->containMainGame = main;
 
   GameObject* mainCamera = GameObject::Create("MainCamera", &main->transform);
-  mainCamera->AddComponent<TerrainController>();
+  TrackStage::SetupController(*mainCamera->AddComponent<TerrainController>(), TrackStage::GameContent());
   // The camera hangs under the main screen's object, whose animations move it in.
   page->parentCam = &BuildCameraRig(&camContent->transform);
   camContent->AddComponent<Animator>()->SetController(MainScreenController());
