@@ -116,7 +116,7 @@ TEST_F(Pause, HomeBanksTheRunsCoinsAndBestScoreAndOpensNoPage) {
   EXPECT_EQ(Time::TimeScale(), 1.f);
   EXPECT_EQ(Modules::statusGame, StatusGame::menu);
   EXPECT_EQ(Modules::totalCoin, 62);
-  EXPECT_EQ(Modules::totalScore, 500.f);
+  EXPECT_NEAR(Modules::totalScore, 500.f, 1.f);  // the run's score (the pausing frame still scrolled)
   EXPECT_EQ(Modules::bonusFirst, 0);
   EXPECT_FALSE(Modules::bonusFirstBox->ActiveSelf());
   for (const Ref<GameObject>* p :

@@ -27,7 +27,9 @@ class InRun : public ::testing::Test {
     PlayerPrefs::SetBackend(MakeMemoryPreferences());
     Device::SetBackend(nullptr);
     BootGame(engine, {});
-    Run(3.0f);
+    // Loading builds the whole segment pool first.
+    for (int i = 0; i < 60 * 60 && engine.ActiveScene() != "MainGame"; ++i) engine.Step(kFrame);
+    Run(0.1f);
     ASSERT_EQ(engine.ActiveScene(), "MainGame");
     page = PageMainGame::Find();
     ASSERT_NE(page, nullptr);

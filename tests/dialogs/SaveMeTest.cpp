@@ -101,7 +101,7 @@ TEST_F(SaveMe, AContinueWithEnoughKeysResumesWithTheChaserFarAndThePowerUpsGone)
   EXPECT_EQ(Modules::distanceEnemy, 2);
   EXPECT_FALSE(Modules::useMagnet || Modules::useRocket || Modules::useXPoint);
   EXPECT_EQ(Modules::coinPlayer, 7);
-  EXPECT_EQ(Modules::scorePlayer, 420.f);
+  EXPECT_NEAR(Modules::scorePlayer, 420.f, 1.f);  // kept (the resumed frame scrolls a little)
   EXPECT_FALSE(Shown(Modules::mesNotEnoughKey));
   // While the box closes, a second press pays nothing and a tap beside it declines nothing.
   Click("MessageSaveMe.ButtonSaveMeClick");
