@@ -142,6 +142,19 @@ PictureRef Arrow(int size) {
               Solid(Color::White()));
 }
 
+PictureRef Boost(int size) {
+  float s = static_cast<float>(size);
+  const Color top = Color::FromBytes(120, 255, 160), bottom = Color::FromBytes(40, 200, 255);
+  auto chevron = [s](float x, float y, float tipY) {
+    // A "^" of thickness 0.12 s: distance to the two arms (rows run top first).
+    float dx = std::fabs(x - s / 2);
+    float arm = std::fabs((y - tipY) - dx * 0.8f) - s * 0.07f;
+    return dx > s * 0.36f ? 1e3f : arm;
+  };
+  return Draw("Boost", size, size, [=](float x, float y) { return std::min(chevron(x, y, s * 0.18f), chevron(x, y, s * 0.46f)); },
+              [=](float, float y) { return Color::Lerp(top, bottom, y / s); });
+}
+
 PictureRef VerticalGradient(int width, int height, Color top, Color bottom) {
   float h = static_cast<float>(height);
   return Draw("Gradient", width, height, [](float, float) { return -1.f; },
