@@ -69,9 +69,15 @@ struct Probes : Behaviour {
   Transform* pointCheckRay = nullptr;
   uint32_t terrain = 0, barrier = 0;
   double* total = nullptr;
+  double* refit = nullptr;
   int hits = 0, near = 0, pickups = 0;
   void FixedUpdate() override {
+    // The first query would bring the world up to date with the slid track; done
+    // here on its own so that its cost shows apart from the queries'.
     auto t0 = Clock::now();
+    Physics::SyncTransforms();
+    *refit += Micros(Clock::now() - t0);
+    t0 = Clock::now();
     Vector3 from = pointCheckRay->Position();
     RaycastHit hit;
     if (Physics::Raycast(from, Vector3::Down(), hit, Mathf::Infinity, Physics::AllLayers)) ++hits;
@@ -99,7 +105,7 @@ int main(int argc, char** argv) {
 
   Engine engine;
   Clock::time_point mark;
-  double physicsTotal = 0, queryTotal = 0;
+  double physicsTotal = 0, queryTotal = 0, refitTotal = 0;
   engine.AddSystem<Stopwatch>(true, &mark, &physicsTotal);
   PhysicsWorld& world = Physics::Install(engine);
   engine.AddSystem<Stopwatch>(false, &mark, &physicsTotal);
@@ -163,22 +169,21 @@ int main(int argc, char** argv) {
   probes->terrain = LayerMask::GetMask({"KVL-Terrain"});
   probes->barrier = LayerMask::GetMask({"KVL-Barrier"});
   probes->total = &queryTotal;
+  probes->refit = &refitTotal;
 
   const float frame = engine.FixedDeltaTime();
   for (int i = 0; i < 200; ++i) engine.Step(frame);  // settle the runner, warm the caches
 
-  std::vector<double> frameUs, physicsUs, queryUs;
-  frameUs.reserve(static_cast<size_t>(steps));
-  physicsUs.reserve(static_cast<size_t>(steps));
-  queryUs.reserve(static_cast<size_t>(steps));
+  std::vector<double> frameUs, physicsUs, queryUs, refitUs;
   long long movedTotal = 0;
   for (int i = 0; i < steps; ++i) {
-    physicsTotal = queryTotal = 0;
+    physicsTotal = queryTotal = refitTotal = 0;
     auto t0 = Clock::now();
     engine.Step(frame);
     frameUs.push_back(Micros(Clock::now() - t0));
     physicsUs.push_back(physicsTotal);
     queryUs.push_back(queryTotal);
+    refitUs.push_back(refitTotal);
     movedTotal += world.LastStepStats().movedColliders;
   }
   auto median = [](std::vector<double> v) {
@@ -192,10 +197,15 @@ int main(int argc, char** argv) {
   const PhysicsWorld::StepStats& st = world.LastStepStats();
   std::printf("boxes=%d triggers=%d bodies=%d steps=%d\n", boxes, triggers, st.bodies, steps);
   std::printf(
-      "colliders_refitted_per_step=%.1f pairs=%d touching=%d pickups=%d runner_y=%.3f runner_z=%.4f\n",
-      static_cast<double>(movedTotal) / steps, st.pairs, st.touching, probes->pickups,
+      "colliders_refitted_per_step=%.1f near_colliders_in_bullet=%d pairs=%d touching=%d pickups=%d "
+      "runner_y=%.3f "
+      "runner_z=%.4f\n",
+      static_cast<double>(movedTotal) / steps, st.nearStatics, st.pairs, st.touching, probes->pickups,
       runner->transform.Position().y, runner->transform.Position().z);
-  std::printf("world_step_us_median=%.2f (refit, simulate, contacts, callbacks)\n", median(physicsUs));
+  std::printf("refit_us_median=%.2f (every collider follows its slid segment)\n", median(refitUs));
+  std::printf(
+      "world_step_us_median=%.2f (bodies near colliders into Bullet, simulate, contacts, callbacks)\n",
+      median(physicsUs));
   std::printf("queries_us_median=%.2f (3 rays, 1 sphere overlap)\n", median(queryUs));
   std::printf("physics_step_us_p95=%.2f\n", p95(frameUs));
   std::printf("physics_step_us_median=%.2f\n", median(frameUs));

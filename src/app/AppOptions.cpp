@@ -16,26 +16,48 @@ bool ParseU64(const std::string& s, uint64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
+// "540x960": two whole numbers from 16 to 8192.
+bool ParseSize(const std::string& s, int& w, int& h) {
+  const size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t a = 0, b = 0;
+  if (!ParseU64(s.substr(0, x), a) || !ParseU64(s.substr(x + 1), b)) return false;
+  if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
 }  // namespace
 
 std::string AppUsage() {
-  return "usage: zorvik [options]\n"
-         "  --headless         run without a window: fixed frame time, scripted input, JSON report\n"
-         "  --seed N           seed of the world's random generator (default 1)\n"
-         "  --seconds S        run for S seconds of game time, then exit (default 10 when headless)\n"
-         "  --fps F            frames per second of the fixed frame time (default 60)\n"
-         "  --input FILE       scripted input, one event per line: SECONDS ACTION ...\n"
-         "                     tap X Y | press X Y | drag X Y | release | swipe left|right|up|down |\n"
-         "                     doubletap | key escape|left|right|up|down|space | click NAME\n"
-         "                     (X Y in the 480 x 800 reference space, y up; '#' starts a comment)\n"
-         "  --report FILE      write the JSON report there (default: standard output)\n"
-         "  --data-dir DIR     where saved progress lives (default $XDG_DATA_HOME/zorvik)\n"
-         "  --help             show this text\n";
+  return std::string(
+             "usage: zorvik [options]\n"
+             "  --headless         run without a window: fixed frame time, scripted input, JSON report\n"
+             "                     (without it: a window at the display's frame rate; mouse and touch\n"
+             "                     are the touch surface, arrows/WASD swipe, space double-taps, Escape\n"
+             "                     is the back key)\n"
+             "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
+             "  --screenshot FILE  draw the frame at --after seconds (fixed frame time, as headless)\n"
+             "                     with the real renderer offscreen, write it as a PNG and exit\n"
+             "  --after S          game time of the screenshot (default 0: the first frame)\n"
+             "  --seed N           seed of the world's random generator (default 1)\n"
+             "  --seconds S        run for S seconds of game time, then exit (default 10 when headless;\n"
+             "                     in a window: seconds of real time, default until it is closed)\n"
+             "  --fps F            frames per second of the fixed frame time (default 60)\n"
+             "  --input FILE       scripted input, one event per line: SECONDS ACTION ...\n"
+             "                     tap X Y | press X Y | drag X Y | release | swipe left|right|up|down |\n"
+             "                     doubletap | key escape|left|right|up|down|space | click NAME\n"
+             "                     (X Y in the 480 x 800 reference space, y up; '#' starts a comment)\n"
+             "  --report FILE      write the JSON report there (default: standard output)\n"
+             "  --data-dir DIR     where saved progress lives (default $XDG_DATA_HOME/zorvik)\n"
+             "  --help             show this text\n") +
+         ServiceSettings::OptionsUsage();
 }
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorvik";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zorvik";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/zorvik";
   return "zorvik-data";
 }
 
@@ -81,10 +103,40 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!value(o.reportFile)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, o.width, o.height)) {
+        error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotFile)) return std::nullopt;
+      if (o.screenshotFile.empty()) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+    } else if (a == "--after") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, o.after) || o.after < 0) {
+        error = "--after needs a non-negative number of seconds, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.afterGiven = true;
+    } else if (ServiceSettings::IsOption(a)) {
+      if (!value(v)) return std::nullopt;
+      if (!ServiceSettings::ApplyOption(o.services, a, v, error)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.afterGiven && o.screenshotFile.empty()) {
+    error = "--after is the time of a --screenshot; give one";
+    return std::nullopt;
+  }
+  if (o.secondsGiven && !o.screenshotFile.empty()) {
+    error = "--seconds does not go with --screenshot: the run ends at --after";
+    return std::nullopt;
   }
   return o;
 }

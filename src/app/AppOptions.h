@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/ServiceSettings.h"
+
 namespace zk {
 
 struct AppOptions {
@@ -18,6 +20,13 @@ struct AppOptions {
   std::string inputFile;
   std::string reportFile;
   std::string dataDir;  // empty: the default user data directory
+  /// Window (or screenshot) size in pixels; headless runs use it as the screen size.
+  int width = 540, height = 960;
+  /// Writes the frame at `after` seconds as a PNG and exits (with or without a window).
+  std::string screenshotFile;
+  double after = 0;
+  bool afterGiven = false;
+  ServiceSettings services = ServiceSettings::FromEnvironment();
 };
 
 /// Parses argv; on a bad option returns nullopt and sets error to a one-line reason.

@@ -8,8 +8,22 @@
 
 namespace zk {
 
-/// Runs the game headless; returns the process exit code. Problems are reported
-/// as one line on standard error.
-int RunHeadless(const AppOptions& options);
+class Engine;
+
+/// What a front end adds to a fixed-time run (the screenshot's renderer).
+class RunHooks {
+ public:
+  virtual ~RunHooks() = default;
+  /// After the engine and its services exist, before the game boots; false ends the
+  /// run with error as its one-line reason.
+  virtual bool BeforeBoot(Engine& /*engine*/, std::string& /*error*/) { return true; }
+  /// After the last frame; false makes the run fail with error.
+  virtual bool AfterRun(Engine& /*engine*/, std::string& /*error*/) { return true; }
+};
+
+/// Runs the game at a fixed frame time for --seconds (or up to --after with a
+/// screenshot); returns the process exit code. The report is written when
+/// headless or when --report names a file. Problems are one line on standard error.
+int RunHeadless(const AppOptions& options, RunHooks* hooks = nullptr);
 
 }  // namespace zk

@@ -1,12 +1,14 @@
-// zorvik: the game. Without --headless it will open a window; this build runs
-// the headless front end in both cases.
+// zorvik: the game. A window by default; --headless for fixed-time runs with
+// scripted input and a report; --screenshot for one frame drawn offscreen.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FrameCapture.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,9 +22,10 @@ int main(int argc, char** argv) {
     std::fputs(zk::AppUsage().c_str(), stdout);
     return 0;
   }
-  if (!options->headless) {
-    std::fprintf(stderr, "zorvik: this build has no window yet; running headless\n");
-    options->headless = true;
+  if (!options->screenshotFile.empty()) {
+    zk::FrameCapture capture(*options);
+    return zk::RunHeadless(*options, &capture);
   }
-  return zk::RunHeadless(*options);
+  if (options->headless) return zk::RunHeadless(*options);
+  return zk::RunWindow(*options);
 }

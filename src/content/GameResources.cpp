@@ -1,11 +1,13 @@
 #include "content/GameResources.h"
 
 #include "content/Pictures.h"
+#include "content/Sounds.h"
 #include "core/Modules.h"
 
 namespace zk::GameResources {
 
 void Fill() {
+  Sounds::Fill();
   if (Modules::iconHeadStart) return;
   Modules::iconHeadStart = Pictures::Arrow(96);
   Modules::iconScoreBooster = Pictures::Coin(96);

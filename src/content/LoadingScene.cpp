@@ -7,6 +7,8 @@
 #include "core/ListResourcesGame.h"
 #include "core/LoadController.h"
 #include "core/LoadDataGame.h"
+#include "core/Modules.h"
+#include "platform/audio/AudioSource.h"
 #include "core/RunEffectPanel.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
@@ -29,6 +31,10 @@ void BuildLoadingScene() {
   data->AddComponent<LoadDataGame>();
   auto* resources = data->AddComponent<ListResourcesGame>();
   engine.DontDestroyOnLoad(data);
+  // The shared one-shot sound players.
+  GameObject* players = GameObject::Create("AudioSources", &data->transform);
+  Modules::audioSource.clear();
+  for (int i = 0; i < 8; ++i) Modules::audioSource.emplace_back(players->AddComponent<AudioSource>());
 
   GameObject* poolTerrains = GameObject::Create("PoolTerrains");
   poolTerrains->AddComponent<CreatePoolTerrains>();

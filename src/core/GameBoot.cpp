@@ -9,6 +9,9 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics2d/Physics2DWorld.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/EventSystem.h"
 
 namespace zk {
@@ -20,6 +23,9 @@ StateRecorder* g_recorder = nullptr;
 void BootGame(Engine& engine, const GameConfig& /*config*/) {
   EventSystem::Install(engine);
   AnimationSystem::Install(engine);
+  Physics::Install(engine);
+  Physics2D::Install(engine);
+  if (!engine.GetSystem<AudioSystem>()) AudioSystem::Install(engine);
   g_recorder = &engine.AddSystem<StateRecorder>(engine);
   engine.RegisterScene("Loading", [] { BuildLoadingScene(); });
   engine.RegisterScene("MainGame", [] { BuildMainScene(); });

@@ -13,6 +13,7 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Picture.h"
+#include "platform/audio/AudioClip.h"
 
 namespace zk {
 
@@ -21,9 +22,7 @@ struct DateTime;
 /// Two floats (x, y): a duration range, a reference size.
 using Pair = Vector2;
 
-class AudioClip;
-using AudioClipRef = std::shared_ptr<AudioClip>;
-class Transform;
+class AudioSource;
 
 class Modules {
  public:
@@ -179,7 +178,7 @@ class Modules {
   inline static float oldTime = 0, oldTimePlayCoin = 0;
 
   // ---- sound (filled at start-up) ----
-  inline static std::vector<Ref<GameObject>> audioSource;  // objects carrying the pooled sound players
+  inline static std::vector<Ref<AudioSource>> audioSource;  // the pooled sound players
   inline static AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove,
       audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise, audioShowMessage,
       audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText,

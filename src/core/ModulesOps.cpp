@@ -1,11 +1,14 @@
 // Object, sound and pop-up operations shared by many behaviours.
 
+#include <algorithm>
+
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "store/ItemAddHero.h"
 
 namespace zk {
@@ -98,7 +101,43 @@ void Modules::ResetChallenge() {}
 namespace zk {
 
 void Modules::ClearAroundRunner(Vector3, float) {}
-void Modules::PlayAudioClipFree(const AudioClipRef&, bool) {}
-void Modules::PlayAudioClipLoop(const AudioClipRef&, GameObject&) {}
+void Modules::PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin) {
+  if (!audio || volumeAction < 1) return;
+  float pitch = 1.0f;
+  if (typeCoin) {
+    // Coins close together climb in pitch; a pause starts the climb again.
+    const float now = static_cast<float>(Time::Now());
+    if (now - oldTimePlayCoin < 0.1f) return;
+    if (oldTime != 0 && now - oldTime < 0.5f) {
+      oldTime = now;
+      pitchCoin = std::min(pitchCoin + numChangePith, maxPitchCoin);
+    } else {
+      oldTime = now;
+      pitchCoin = minPitchCoin;
+    }
+    pitch = pitchCoin;
+    oldTimePlayCoin = now;
+  }
+  AudioSource* player = nullptr;
+  for (const Ref<AudioSource>& s : audioSource)
+    if (s && !s->IsPlaying()) {
+      player = s;
+      break;
+    }
+  if (!player && !audioSource.empty()) player = audioSource.front();
+  if (!player) return;
+  player->SetClip(audio);
+  player->SetPitch(pitch);
+  player->Play();
+}
+
+void Modules::PlayAudioClipLoop(const AudioClipRef& audio, GameObject& tran) {
+  AudioSource* player = tran.GetComponent<AudioSource>();
+  if (!player) player = tran.AddComponent<AudioSource>();
+  player->SetClip(audio);
+  player->SetVolume(static_cast<float>(volumeBackground));
+  player->SetLoop(true);
+  player->Play();
+}
 
 }  // namespace zk

@@ -327,7 +327,7 @@ void Engine::FreeObject(GameObject& o) {
   }
   for (auto& c : o.components_)
     if (c->awake_) c->OnDestroy();
-  for (auto& s : systems_) s->OnObjectDestroyed(o);
+  for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnObjectDestroyed(o);
   for (auto& c : o.components_) {
     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->registered_) {
       behaviours_[b->slot_] = nullptr;
@@ -593,8 +593,8 @@ void Engine::RunFixedSteps() {
       Behaviour* b = behaviours_[i];
       if (b && b->live_ && b->started_ && !b->destroying_) b->FixedUpdate();
     }
-    for (auto& s : systems_) s->FixedStep(static_cast<float>(step));
-    for (auto& s : systems_) s->AfterFixedStep();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->FixedStep(static_cast<float>(step));
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->AfterFixedStep();
     inFixedStep_ = false;
   }
 }
@@ -608,11 +608,11 @@ void Engine::Step(float frameSeconds) {
   time_ += delta_;
   accumulator_ += delta_;
 
-  for (auto& s : systems_) s->BeginFrame();
+  for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeginFrame();
   RunFixedSteps();
 
   input_.BeginFrame(unscaledTime_);
-  for (auto& s : systems_) s->ProcessInput();
+  for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->ProcessInput();
   for (const std::string& click : input_.ClickRequests())
     if (!input_.clickHandler || !input_.clickHandler(click))
       Log::Warn("click ", click, ": no active, interactable button matches; skipped");
@@ -635,10 +635,10 @@ void Engine::Step(float frameSeconds) {
       if (b && b->live_ && b->started_ && !b->destroying_) b->LateUpdate();
     }
   }
-  for (auto& s : systems_) s->Animate(delta_);
+  for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Animate(delta_);
   RunDestruction();
   SwitchScene();
-  for (auto& s : systems_) s->Render();
+  for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Render();
   stepping_ = false;
 }
 

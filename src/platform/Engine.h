@@ -34,6 +34,7 @@ PrefabRef MakePrefab(std::string name, std::function<GameObject*()> build);
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  /// Systems may be added at any time; one added during a phase joins from the next hook on.
   /// Start of the frame, before the fixed steps (network polling, audio).
   virtual void BeginFrame() {}
   /// Inside each fixed step, after every FixedUpdate: advance the simulation.

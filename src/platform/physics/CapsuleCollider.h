@@ -25,10 +25,8 @@ class CapsuleCollider : public Collider {
   }
   /// Axis of the capsule: 0 = x, 1 = y (default), 2 = z.
   int Direction() const { return direction_; }
-  void SetDirection(int axis) {
-    direction_ = axis < 0 || axis > 2 ? 1 : axis;
-    ShapeChanged();
-  }
+  /// An axis outside 0..2 is refused with a warning.
+  void SetDirection(int axis);
 };
 
 }  // namespace zk

@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -39,6 +41,15 @@ void Collider::SetIsTrigger(bool trigger) {
   if (trigger == isTrigger_) return;
   isTrigger_ = trigger;
   if (world_) world_->ColliderChanged(*this, true);
+}
+
+void CapsuleCollider::SetDirection(int axis) {
+  if (axis < 0 || axis > 2) {
+    Log::Warn("CapsuleCollider on \"", gameObject().name, "\": direction ", axis, " refused (0, 1 or 2)");
+    return;
+  }
+  direction_ = axis;
+  ShapeChanged();
 }
 
 void Collider::ShapeChanged() {

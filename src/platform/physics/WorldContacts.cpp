@@ -108,12 +108,15 @@ void PhysicsWorld::Impl::CollectContacts() {
     auto [it, added] = touching.try_emplace(key);
     Touch& t = it->second;
     t.seenStep = stepCount;
-    if (!added) continue;
+    bool trigger = f.a->trigger || f.b->trigger;
+    if (!added && t.trigger == trigger) continue;
+    // A collider that became (or stopped being) a trigger mid-touch ends one kind and begins the other.
+    if (!added) QueueExit(key, t);
     t.a = f.a->collider;
     t.b = f.b->collider;
     t.bodyA = f.a->body ? f.a->body->rigidbody : nullptr;
     t.bodyB = f.b->body ? f.b->body->rigidbody : nullptr;
-    t.trigger = f.a->trigger || f.b->trigger;
+    t.trigger = trigger;
     events.push_back({t.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, key, t.a, t.b, t.bodyA,
                       t.bodyB, VelocityOf(*f.a), VelocityOf(*f.b), std::move(f.points)});
     // A sleeping body touched by something new must answer it.

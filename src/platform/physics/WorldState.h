@@ -47,7 +47,7 @@ struct ColliderRecord {
   bool inBullet = false;    // its own collision object is in the Bullet world
   BodyRecord* body = nullptr;
   int childIndex = -1;
-  uint64_t movedAtSync = 0;
+  uint64_t movedAtStep = 0;  // steps done when it last moved
 
   ShapeGeometry geometry;  // exact world shape; a translated collider's centre is its box's
   Vector3 dims;            // dimensions last given to the Bullet shape
@@ -189,7 +189,6 @@ struct PhysicsWorld::Impl {
   physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config, bodies};
 
   uint64_t nextSerial = 1;
-  uint64_t syncCount = 0;
   uint64_t stepCount = 0;
   int refitSinceStep = 0;
   float stepSeconds = 0.02f;

@@ -307,7 +307,7 @@ void PhysicsWorld::Impl::Attach(ColliderRecord& r) {
   r.needsAttach = false;
   r.shapeDirty = false;
   s.seenVersion = r.transform->Version();
-  r.movedAtSync = syncCount;
+  r.movedAtStep = stepCount;
   StoreBox(r);
   RememberPlacement(r);
 }
@@ -353,7 +353,7 @@ bool PhysicsWorld::Impl::Translate(ColliderSlot& s, physics::ColliderBox& box) {
 }
 
 void PhysicsWorld::Impl::Refit(ColliderRecord& r) {
-  r.movedAtSync = syncCount;
+  r.movedAtStep = stepCount;
   r.geometry = r.collider->WorldGeometry();
   Vector3 dims = physics::BulletDims(r.geometry);
   bool resized = !(dims == r.dims);
@@ -379,7 +379,6 @@ void PhysicsWorld::Impl::Refit(ColliderRecord& r) {
 }
 
 int PhysicsWorld::Impl::Sync() {
-  ++syncCount;
   for (auto& bp : bodies) {
     BodyRecord& b = *bp;
     if (!b.inWorld) {
@@ -447,7 +446,7 @@ int PhysicsWorld::Impl::Sync() {
     // The common case, a segment of the track sliding: without touching the record.
     if (box.isStatic && !body && Translate(s, box)) {
       if (box.inBullet) {
-        s.record->movedAtSync = syncCount;
+        s.record->movedAtStep = stepCount;
         PlaceObject(*s.record);
       }
       continue;
@@ -513,7 +512,7 @@ void PhysicsWorld::Impl::WakeBodiesOnMovedSupports() {
       if (self->getUserIndex() != physics::kBodyObject || self->getActivationState() != ISLAND_SLEEPING)
         continue;
       if (other->getUserIndex() == physics::kColliderObject &&
-          static_cast<const ColliderRecord*>(other->getUserPointer())->movedAtSync == syncCount)
+          static_cast<const ColliderRecord*>(other->getUserPointer())->movedAtStep == stepCount)
         const_cast<btCollisionObject*>(self)->activate(true);
     }
   }

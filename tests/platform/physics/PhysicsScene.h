@@ -1,5 +1,5 @@
 #pragma once
-// A small physics scene: an engine with the world installed, helpers that build
+// A small physics scene: an engine with the world installed, builders that make
 // static boxes and bodies the way the game does (body on the root, collider on a
 // child), and a behaviour that records every contact and trigger call.
 

@@ -72,3 +72,59 @@ TEST_F(TriggerScene, KinematicRunnerCollectsPickupsWhileFlying) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(TriggerScene, CallbacksThatDeactivateOrDestroyObjectsStopWhatFollows) {
+  // Two pickups reached in the same step: the first hides the runner and destroys
+  // itself; the runner hears nothing of the second, which still hears of the runner.
+  struct Greedy : Behaviour {
+    GameObject* runner = nullptr;
+    void OnTriggerEnter(Collider&) override {
+      runner->SetActive(false);
+      Destroy(&gameObject());
+    }
+  };
+  GameObject* first = Pickup("First", 2);
+  first->AddComponent<Greedy>()->runner = runner.root;
+  GameObject* second = Pickup("Second", 2);
+  second->transform.SetLocalPosition({0.2f, 1, 2});
+  auto* secondLog = second->AddComponent<ContactLog>();
+  Slide(segment, -0.3f, 10);
+  EXPECT_EQ(runner.log->Count("trigger-enter", "First"), 1);
+  EXPECT_EQ(runner.log->Count("trigger-enter", "Second"), 0);
+  EXPECT_EQ(secondLog->Count("trigger-enter", "RunnerCollider"), 1);
+  EXPECT_FALSE(engine.Find("First"));
+  // Back again, the runner meets the pickup that is still there.
+  runner.root->SetActive(true);
+  Steps(1);
+  EXPECT_EQ(runner.log->Count("trigger-enter", "Second"), 1);
+}
+
+TEST_F(TriggerScene, ATriggerTurnedSolidMidTouchEndsOneKindAndBeginsTheOther) {
+  // A small box inside the runner's collider.
+  GameObject* gate = StaticBox("Gate", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+  gate->GetComponent<Collider>()->SetIsTrigger(true);
+  Steps(2);
+  ASSERT_EQ(runner.log->Count("trigger-enter", "Gate"), 1);
+  gate->GetComponent<Collider>()->SetIsTrigger(false);
+  Steps(1);
+  EXPECT_EQ(runner.log->Count("trigger-exit", "Gate"), 1);
+  EXPECT_EQ(runner.log->Count("enter", "Gate"), 1);
+}
+
+TEST_F(TriggerScene, DestroyingTheRunnerMidContactLeavesTheRestWorking) {
+  GameObject* coin = Pickup("Coin", 4);
+  auto* coinLog = coin->AddComponent<ContactLog>();
+  Slide(segment, -0.3f, 12);
+  ASSERT_EQ(coinLog->Count("trigger-enter"), 1);
+  engine.Destroy(runner.root);
+  Slide(segment, -0.3f, 5);
+  EXPECT_EQ(coinLog->Count("trigger-exit"), 0) << "nothing is left to name";
+  EXPECT_EQ(world.LastStepStats().bodies, 0);
+  EXPECT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::Down()));
+}
+
+}  // namespace
+}  // namespace zk::test

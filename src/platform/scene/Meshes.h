@@ -1,0 +1,32 @@
+#pragma once
+// Procedural meshes for figures, props and track pieces. Every shape is centred
+// on the origin (the plane lies in y = 0) with white vertex colours and outward
+// normals. Shapes that can be long along z take a number of segments along z:
+// the curved-world bend moves vertices, so long faces need vertices along their
+// length to follow the curve.
+
+#include "platform/scene/Mesh.h"
+
+namespace zk {
+
+struct Meshes {
+  /// A box of the given size; faces along z are split into zSegments.
+  static MeshRef Box(Vector3 size, int zSegments = 1);
+  /// A box whose edges and corners are rounded with radius (clamped to half the
+  /// smallest side); cornerSegments steps per quarter circle.
+  static MeshRef RoundedBox(Vector3 size, float radius, int cornerSegments = 3, int zSegments = 1);
+  /// An upright cylinder (axis y) with caps.
+  static MeshRef Cylinder(float radius, float height, int segments = 24, int heightSegments = 1);
+  static MeshRef Sphere(float radius, int segments = 24, int rings = 16);
+  /// An upright capsule; height is the whole length including both caps (at least 2 * radius).
+  static MeshRef Capsule(float radius, float height, int segments = 24, int rings = 12);
+  /// A flat rectangle in y = 0 facing up, width along x and length along z.
+  static MeshRef Plane(float width, float length, int xSegments = 1, int zSegments = 1);
+  /// A rectangle in z = 0 facing -z (towards a camera looking along +z).
+  static MeshRef Quad(float width, float height);
+  /// A ramp inside the box of size: the bottom is flat and the slope rises
+  /// towards +z to the full height at the back.
+  static MeshRef Wedge(Vector3 size, int zSegments = 1);
+};
+
+}  // namespace zk

@@ -1,0 +1,28 @@
+#pragma once
+// World-wide drawing settings: fog, ambient light, the sky and blob shadows.
+
+#include "platform/Math.h"
+#include "platform/scene/Material.h"
+
+namespace zk {
+
+struct RenderSettings {
+  static inline bool fog = true;
+  static inline Color fogColor{0.78f, 0.88f, 0.98f, 1};
+  /// Linear fog: clear up to the start distance, only fog colour from the end distance on.
+  static inline float fogStartDistance = 70;
+  static inline float fogEndDistance = 130;
+  /// Added to the sun's light on every lit surface.
+  static inline Color ambientLight{0.5f, 0.52f, 0.6f, 1};
+  /// The sky drawn by cameras that clear to Skybox (see Sky.h); empty: a plain default sky.
+  static inline MaterialRef skybox;
+  /// Height of the ground that renderers with castBlobShadow throw their shadow on.
+  static inline float blobShadowHeight = 0;
+  /// Darkness of a blob shadow right under its object (0..1); it fades with height.
+  static inline float blobShadowStrength = 0.5f;
+
+  /// Back to the defaults above (no sky material).
+  static void Reset();
+};
+
+}  // namespace zk

@@ -1,0 +1,146 @@
+// The window and screenshot front ends of the real binary, as a player or CI runs them.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppOptions.h"
+#include "platform/Json.h"
+#include "platform/render/PngFile.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int exitCode;
+  std::string out;
+};
+
+class FrontEndCli : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("zorvik-front-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  /// Runs zorvik with args under the environment prefix env ("VAR=x", "-u VAR" for env(1)).
+  Result Run(const std::string& args, const std::string& env = "") {
+    const char* bin = std::getenv("ZORVIK_BINARY_DIR");
+    std::string cmd = "env " + env + " " + std::string(bin ? bin : "build") + "/zorvik --data-dir " +
+                      (dir / "data").string() + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+  static size_t DistinctColours(const Picture& p) {
+    std::vector<uint32_t> seen;
+    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4 * 5)
+      seen.push_back(static_cast<uint32_t>(p.rgba[i]) << 16 | p.rgba[i + 1] << 8 | p.rgba[i + 2]);
+    std::sort(seen.begin(), seen.end());
+    return static_cast<size_t>(std::unique(seen.begin(), seen.end()) - seen.begin());
+  }
+};
+
+TEST_F(FrontEndCli, ScreenshotDrawsTheFrameAtTheAskedTimeWithOrWithoutHeadless) {
+  fs::path png = dir / "shot.png", report = dir / "r.json";
+  Result r = Run("--headless --screenshot " + png.string() + " --after 1.5 --size 270x480 --report " +
+                 report.string());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::string error;
+  auto picture = ReadPng(png.string(), error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->width, 270);
+  EXPECT_EQ(picture->height, 480);
+  EXPECT_GT(DistinctColours(*picture), 20u);  // the interface is drawn, not a blank frame
+  std::ifstream f(report);
+  std::stringstream s;
+  s << f.rdbuf();
+  auto json = Json::Parse(s.str());
+  ASSERT_TRUE(json);
+  EXPECT_EQ(json->Get("frames")->AsNumber(), 90);
+  EXPECT_EQ(json->Get("seconds")->AsNumber(), 1.5);
+
+  // Without --headless: the same frame, and no report on standard output.
+  fs::path second = dir / "second.png";
+  Result quiet = Run("--screenshot " + second.string() + " --after 1.5 --size 270x480");
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.out;
+  EXPECT_EQ(quiet.out.find("\"frames\""), std::string::npos);
+  auto again = ReadPng(second.string(), error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->rgba, picture->rgba);
+}
+
+TEST_F(FrontEndCli, AnUnwritableScreenshotFailsNamingTheFile) {
+  Result r = Run("--headless --screenshot " + (dir / "missing" / "x.png").string());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("cannot write " + (dir / "missing" / "x.png").string()), std::string::npos) << r.out;
+}
+
+TEST_F(FrontEndCli, WindowRunsUnseenOnTheOffscreenDriverAndRefusesWithoutADisplay) {
+  fs::path input = dir / "in.txt";
+  std::ofstream(input) << "0.2 tap 240 400\n0.3 swipe left\n0.4 key escape\n";
+  Result unseen = Run("--seconds 0.6 --size 270x480 --input " + input.string(), "SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(unseen.exitCode, 0) << unseen.out;
+
+  Result none = Run("--seconds 0.5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_NE(none.out.find("no display"), std::string::npos) << none.out;
+  EXPECT_NE(none.out.find("--headless"), std::string::npos);
+}
+
+TEST_F(FrontEndCli, HelpListsTheFrontEndOptions) {
+  Result r = Run("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* opt : {"--size", "--screenshot", "--after", "WASD", "Escape"})
+    EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(FrontEndOptions, SizeScreenshotAndAfterAreCheckedTogether) {
+  std::string error;
+  auto o = ParseAppOptions({"--size", "1080x1920", "--screenshot", "a.png", "--after", "2.5"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->width, 1080);
+  EXPECT_EQ(o->height, 1920);
+  EXPECT_EQ(o->screenshotFile, "a.png");
+  EXPECT_DOUBLE_EQ(o->after, 2.5);
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } bad[] = {
+      {{"--size", "1080"}, "--size"},
+      {{"--size", "10x20"}, "--size"},
+      {{"--size", "540x-960"}, "--size"},
+      {{"--size", "9000x100"}, "--size"},
+      {{"--after", "1"}, "--screenshot"},
+      {{"--screenshot", "a.png", "--after", "-1"}, "--after"},
+      {{"--screenshot", "a.png", "--seconds", "3"}, "--after"},
+  };
+  for (const Case& c : bad) {
+    error.clear();
+    EXPECT_FALSE(ParseAppOptions(c.args, error)) << c.args[0] << " " << c.args[1];
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zk::test
