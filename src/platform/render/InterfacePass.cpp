@@ -46,7 +46,11 @@ void InterfacePass::Fill(Engine& engine, OverlayDrawList& list) {
   for (size_t i = 0; i < items.size(); ++i) {
     const UiDrawItem& item = items[i];
     const UiMesh& mesh = meshes_[i];
-    if (mesh.vertices.empty()) continue;
+    // Fully transparent elements (invisible touch areas over the whole screen) cost
+    // a software rasteriser as much as visible ones: leave them out.
+    bool visible = false;
+    for (const UiVertex& v : mesh.vertices) visible = visible || v.color.a >= 0.5f / 255;
+    if (!visible) continue;
     list.SetClip(item.clipped ? std::optional<ScreenRect>(
                                     ScreenRect{item.clip.x, item.clip.y, item.clip.width, item.clip.height})
                               : std::nullopt);

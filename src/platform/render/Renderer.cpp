@@ -144,8 +144,10 @@ struct Renderer::Impl {
     GLint viewRotationProjection, rotation, tint;
   } ring{};
   MeshRef ringMesh;
-  gl::Program overlay;
-  GLuint skyVao = 0, skyVbo = 0;
+  gl::Program overlay, texturedOverlay;
+  GLint texturedOverlayScreenSize = -1;
+  GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
+  GLsizei skyIndexCount = 0;
   GLint overlayScreenSize = -1;
   gl::MeshCache meshes;
   gl::TextureCache textures;
@@ -182,8 +184,9 @@ struct Renderer::Impl {
     glDeleteSamplers(1, &clampSampler);
     GLuint vaos[] = {skyVao, spriteVao, overlayVao};
     glDeleteVertexArrays(3, vaos);
-    GLuint buffers[] = {skyVbo, instanceVbo, identityVbo, spriteVbo, spriteIbo, overlayVbo, overlayIbo};
-    glDeleteBuffers(7, buffers);
+    GLuint buffers[] = {skyVbo,    skyIbo,    instanceVbo, identityVbo,
+                        spriteVbo, spriteIbo, overlayVbo,  overlayIbo};
+    glDeleteBuffers(8, buffers);
     DeleteOffscreen();
   }
 
@@ -370,9 +373,9 @@ struct Renderer::Impl {
     state.DepthWrite(false);
     glDepthFunc(GL_LEQUAL);
     glBindVertexArray(skyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawElements(GL_TRIANGLES, skyIndexCount, GL_UNSIGNED_SHORT, nullptr);
     stats->drawCalls++;
-    stats->triangles += 1;
+    stats->triangles += skyIndexCount / 3;
 
     const gl::GpuMesh* g = meshes.Get(ringMesh);
     if (m && m->texture && !m->texture->Empty() && g) {
@@ -560,8 +563,11 @@ struct Renderer::Impl {
     state.Cull(false);
     state.DepthWrite(false);
     state.Blend(1);
-    state.UseProgram(overlay.Id());
-    glUniform2f(overlayScreenSize, static_cast<float>(width), static_cast<float>(height));
+    for (auto [program, location] :
+         {std::pair{&overlay, overlayScreenSize}, {&texturedOverlay, texturedOverlayScreenSize}}) {
+      state.UseProgram(program->Id());
+      glUniform2f(location, static_cast<float>(width), static_cast<float>(height));
+    }
     glBindVertexArray(overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayGpuVertex)),
@@ -580,7 +586,13 @@ struct Renderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
-      state.Texture(textures.Get(c.texture), clampSampler);
+      // Plain colour needs no texture read, the dearest part of a software-drawn pixel.
+      if (c.texture && !c.texture->Empty()) {
+        state.UseProgram(texturedOverlay.Id());
+        state.Texture(textures.Get(c.texture), clampSampler);
+      } else {
+        state.UseProgram(overlay.Id());
+      }
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
       stats->drawCalls++;
@@ -618,7 +630,9 @@ bool Renderer::Init(std::string& error) {
       !d.textured.Build("textured world", "#define TEXTURED 1\n", error) ||
       !d.sky.program.Build("sky", gl::kSkyVertex, gl::kSkyFragment, "", error) ||
       !d.ring.program.Build("sky ring", gl::kSkyRingVertex, gl::kSkyRingFragment, "", error) ||
-      !d.overlay.Build("overlay", gl::kOverlayVertex, gl::kOverlayFragment, "", error))
+      !d.overlay.Build("overlay", gl::kOverlayVertex, gl::kOverlayFragment, "", error) ||
+      !d.texturedOverlay.Build("textured overlay", gl::kOverlayVertex, gl::kOverlayFragment,
+                               "#define TEXTURED 1\n", error))
     return false;
   d.sky.inverseViewRotationProjection = d.sky.program.Uniform("uInverseViewRotationProjection");
   d.sky.skyColor = d.sky.program.Uniform("uSkyColor");
@@ -630,8 +644,9 @@ bool Renderer::Init(std::string& error) {
   glUseProgram(d.ring.program.Id());
   glUniform1i(d.ring.program.Uniform("uTexture"), 0);
   d.overlayScreenSize = d.overlay.Uniform("uScreenSize");
-  glUseProgram(d.overlay.Id());
-  glUniform1i(d.overlay.Uniform("uTexture"), 0);
+  d.texturedOverlayScreenSize = d.texturedOverlay.Uniform("uScreenSize");
+  glUseProgram(d.texturedOverlay.Id());
+  glUniform1i(d.texturedOverlay.Uniform("uTexture"), 0);
   glUseProgram(0);
 
   // Mipmaps without blending between levels: nearly all of the look for a
@@ -647,27 +662,49 @@ bool Renderer::Init(std::string& error) {
   glSamplerParameteri(d.clampSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(d.clampSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  // The sky's texture ring: an open cylinder of radius 1 from the horizon (y 0) to y 1.
+  // The sky's texture ring: an open cylinder of radius 1 from the horizon (y 0) to
+  // y 1, the texture wrapped twice around it.
   d.ringMesh = std::make_shared<Mesh>();
   constexpr int kRingSegments = 48;
   for (int j = 0; j <= 1; ++j)
     for (int i = 0; i <= kRingSegments; ++i) {
       const float a = 2 * Mathf::PI * static_cast<float>(i) / kRingSegments;
       d.ringMesh->positions.push_back({std::cos(a), static_cast<float>(j), std::sin(a)});
-      d.ringMesh->uvs.push_back({static_cast<float>(i) / kRingSegments, static_cast<float>(j)});
+      d.ringMesh->uvs.push_back({2 * static_cast<float>(i) / kRingSegments, static_cast<float>(j)});
     }
   for (uint32_t i = 0; i < kRingSegments; ++i) {
     const uint32_t a = i, b = i + 1, c = i + kRingSegments + 2, e = i + kRingSegments + 1;
     d.ringMesh->indices.insert(d.ringMesh->indices.end(), {a, b, c, a, c, e});
   }
   d.ringMesh->MarkChanged();
-  // One triangle that covers the view: corners at (-1, -1), (3, -1), (-1, 3).
-  const float sky[] = {-1, -1, 3, -1, -1, 3};
+  // A grid over the view for the gradient: finer across the horizon's usual
+  // direction (rows) than along it.
+  std::vector<float> grid;
+  std::vector<uint16_t> gridIndices;
+  constexpr int kColumns = 4, kRows = 32;
+  for (int j = 0; j <= kRows; ++j)
+    for (int i = 0; i <= kColumns; ++i) {
+      grid.push_back(-1 + 2 * static_cast<float>(i) / kColumns);
+      grid.push_back(-1 + 2 * static_cast<float>(j) / kRows);
+    }
+  for (int j = 0; j < kRows; ++j)
+    for (int i = 0; i < kColumns; ++i) {
+      const uint16_t a = static_cast<uint16_t>(j * (kColumns + 1) + i),
+                     b = static_cast<uint16_t>(a + kColumns + 1);
+      gridIndices.insert(gridIndices.end(), {a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(b + 1), a,
+                                             static_cast<uint16_t>(b + 1), b});
+    }
+  d.skyIndexCount = static_cast<GLsizei>(gridIndices.size());
   glGenVertexArrays(1, &d.skyVao);
   glGenBuffers(1, &d.skyVbo);
+  glGenBuffers(1, &d.skyIbo);
   glBindVertexArray(d.skyVao);
   glBindBuffer(GL_ARRAY_BUFFER, d.skyVbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof sky, sky, GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.skyIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gridIndices.size() * sizeof(uint16_t)),
+               gridIndices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(gl::kPosition);
   glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glGenBuffers(1, &d.instanceVbo);

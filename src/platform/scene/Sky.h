@@ -2,7 +2,7 @@
 // The sky material and pictures for it. A sky is a Material used as
 // RenderSettings::skybox: a gradient from "_GroundColor" (below the horizon)
 // through "_HorizonColor" to "_SkyColor" (overhead), with its texture (clouds,
-// a distant skyline) wrapped once around the horizon from the horizon up to
+// a distant skyline) wrapped twice around the horizon, from the horizon up to
 // "_TextureTop" degrees of elevation, turned about the vertical axis by
 // "_Rotation" degrees. The material colour tints the texture.
 

@@ -241,7 +241,7 @@ TEST_F(Features, SkyShowsItsGradientAndItsTextureTurnsWithRotation) {
   auto expected = [&](float y) {
     const float ndc = (std::floor(y) + 0.5f) / kHeight * 2 - 1;
     const float e = std::sin(std::atan(ndc * std::tan(30 * Mathf::Deg2Rad)));
-    return e >= 0 ? Color::Lerp(horizon, top, std::sqrt(e))
+    return e >= 0 ? Color::Lerp(horizon, top, e * (2 - e))
                   : Color::Lerp(horizon, below, std::min(-e * 6, 1.f));
   };
   for (float y : {3.f, kHeight * 0.4f, kHeight * 0.5f + 1, kHeight * 0.75f, kHeight - 2.f})

@@ -24,11 +24,12 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uUnlit;
 uniform vec3 uFog;        // start, end, enabled
+uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform vec4 uTextureTransform;  // scale xy, offset zw
 
-out vec4 vColor;
-out float vFog;
+out vec4 vColor;  // lit colour, already faded by the fog's share
+out vec3 vFogAdd;  // the fog colour's share
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -44,9 +45,11 @@ void main() {
   vec3 n = normalize(aNormalMatrix * aNormal);
   vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
   light = mix(light, vec3(1.0), uUnlit);
-  vColor = vec4(aColor.rgb * uColor.rgb * light, aColor.a * uColor.a);
   float dist = length(p - uCameraPosition);
-  vFog = mix(1.0, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0), uFog.z);
+  float clear = mix(1.0, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0), uFog.z);
+  // Fog as colour * clear + fogColor * (1 - clear): a texture multiplies only the first part.
+  vColor = vec4(aColor.rgb * uColor.rgb * light * clear, aColor.a * uColor.a);
+  vFogAdd = uFogColor * (1.0 - clear);
 #ifdef TEXTURED
   vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
 #endif
@@ -55,9 +58,8 @@ void main() {
 
 const char* const kWorldFragment = R"(
 precision mediump float;
-uniform vec3 uFogColor;
 in vec4 vColor;
-in float vFog;
+in vec3 vFogAdd;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -65,44 +67,41 @@ in vec2 vUv;
 out vec4 outColor;
 void main() {
 #ifdef TEXTURED
-  vec4 c = vColor * texture(uTexture, vUv);
+  vec4 t = texture(uTexture, vUv);
+  outColor = vec4(vColor.rgb * t.rgb + vFogAdd, vColor.a * t.a);
 #else
-  vec4 c = vColor;
+  outColor = vec4(vColor.rgb + vFogAdd, vColor.a);
 #endif
-  outColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
 )";
 
 // The sky is drawn after the opaque world, on the far plane, so only pixels
-// that show sky pay for it: first the gradient, one triangle over the whole
-// view (the view ray of each corner is interpolated unnormalised: it is linear
-// across the screen); then the texture on a ring around the camera, blended
-// over it. Software rasterisers pay dearly for texture reads and for angle
-// functions per pixel, and the ring needs neither beyond one read.
+// that show sky pay for it: first the gradient, worked out at the corners of a
+// grid over the view (colour varies slowly, and a software rasteriser pays
+// dearly for any per-pixel work); then the texture on a ring around the
+// camera, blended over it.
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform mat4 uInverseViewRotationProjection;
-out vec3 vRay;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundColor;
+out vec3 vColor;
 void main() {
   gl_Position = vec4(aPosition, 1.0, 1.0);
   vec4 far = uInverseViewRotationProjection * vec4(aPosition, 1.0, 1.0);
-  vRay = far.xyz * sign(far.w);
+  float e = normalize(far.xyz * sign(far.w)).y;
+  // Smooth at the horizon, so the grid's straight steps between corners do not show.
+  vColor = e >= 0.0 ? mix(uHorizonColor, uSkyColor, e * (2.0 - e))
+                    : mix(uHorizonColor, uGroundColor, min(-e * 6.0, 1.0));
 }
 )";
 
 const char* const kSkyFragment = R"(
-precision highp float;
-uniform vec3 uSkyColor;
-uniform vec3 uHorizonColor;
-uniform vec3 uGroundColor;
-in vec3 vRay;
+precision mediump float;
+in vec3 vColor;
 out vec4 outColor;
-void main() {
-  vec3 d = normalize(vRay);
-  float e = d.y;
-  vec3 c = e >= 0.0 ? mix(uHorizonColor, uSkyColor, sqrt(e)) : mix(uHorizonColor, uGroundColor, min(-e * 6.0, 1.0));
-  outColor = vec4(c, 1.0);
-}
+void main() { outColor = vec4(vColor, 1.0); }
 )";
 
 const char* const kSkyRingVertex = R"(
@@ -143,11 +142,15 @@ void main() {
 
 const char* const kOverlayFragment = R"(
 precision mediump float;
-uniform sampler2D uTexture;
 in vec4 vColor;
 in vec2 vUv;
 out vec4 outColor;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
 void main() { outColor = vColor * texture(uTexture, vUv); }
+#else
+void main() { outColor = vColor; }
+#endif
 )";
 
 }  // namespace zk::gl

@@ -12,7 +12,7 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSkyRingVertex;
 extern const char* const kSkyRingFragment;
-/// Flat interface triangles in pixels.
+/// Flat interface triangles in pixels (TEXTURED reads a picture).
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 
