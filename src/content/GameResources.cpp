@@ -2,12 +2,14 @@
 
 #include "content/Pictures.h"
 #include "content/Sounds.h"
+#include "content/characters/Rosters.h"
 #include "core/Modules.h"
 
 namespace zk::GameResources {
 
 void Fill() {
   Sounds::Fill();
+  Rosters::Build();
   if (Modules::iconHeadStart) return;
   Modules::iconHeadStart = Pictures::Boost(96);
   Modules::iconScoreBooster = Pictures::Coin(96);
@@ -15,8 +17,8 @@ void Fill() {
   // Power-up icons in the order the power-ups are numbered.
   Modules::listIconItem = {Pictures::Hoverboard(96), Pictures::Arrow(96), Pictures::Ring(96, 14),
                            Pictures::Arrow(96),      Pictures::Coin(96),  Pictures::Disc(96)};
-  Modules::listIconBonus = {Pictures::Coin(96), Pictures::Key(96), Pictures::Hoverboard(96), Pictures::Arrow(96),
-                            Pictures::Disc(96)};
+  Modules::listIconBonus = {Pictures::Coin(96), Pictures::Key(96), Pictures::Hoverboard(96),
+                            Pictures::Arrow(96), Pictures::Disc(96)};
 }
 
 }  // namespace zk::GameResources

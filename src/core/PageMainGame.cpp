@@ -93,7 +93,9 @@ void PageMainGame::Update() {
     oldSwipe.clear();
     return;
   }
-  if (engine.GetInput().GetKeyDown(KeyCode::Escape) && CheckNoMessageShow()) {
+  if (engine.GetInput().GetKeyDown(KeyCode::Escape)) {
+    // With a dialog open the key is swallowed, and nothing else runs this frame.
+    if (!CheckNoMessageShow()) return;
     if (Modules::statusGame == StatusGame::play)
       ButtonPauseGameClick();
     else if (Modules::statusGame == StatusGame::menu)

@@ -1,17 +1,154 @@
+// The runner's life: creation, display copies, restart, and the per-frame order.
+
 #include "runner/HeroController.h"
+
+#include "core/Modules.h"
+#include "core/SceneOps.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/anim/Animation.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "runner/CameraController.h"
 
 namespace zk {
 
-// The runner's movement, collisions and clips arrive with the runner itself; these
-// keep the run flow working until then.
-void HeroController::SetupShowMenu(int indexValue) { onlyShowMenu = indexValue; }
-void HeroController::ReStart() { statusHero = StatusHero::run; }
-void HeroController::ResetItemUse() {}
-float HeroController::CallAniMenu(const std::string&, float, bool) { return 1.2f; }
-void HeroController::UseSkis() {}
-void HeroController::MoveLeft(bool) {}
-void HeroController::MoveRight(bool) {}
-void HeroController::MoveUp(bool) {}
-void HeroController::MoveDown(bool) {}
+uintptr_t InstanceId(const GameObject* object) { return reinterpret_cast<uintptr_t>(object); }
+
+Rigidbody* HeroController::Body() const { return body_.Get(); }
+
+void HeroController::Awake() {
+  body_ = gameObject().GetComponent<Rigidbody>();
+  if (!aniHero) aniHero = gameObject().GetComponentInChildren<Animation>(true);
+  if (myCollider) {
+    originScaleY = myCollider->transform.LocalScale().y;
+    originScaleX = myCollider->transform.LocalScale().x;
+    originPointY = myCollider->transform.LocalPosition().y;
+  }
+  if (!pointCheckRay) pointCheckRay = &gameObject();
+}
+
+void HeroController::SetupShowMenu(int indexValue) {
+  onlyShowMenu = indexValue;
+  if (indexValue < 1) return;
+  // A display copy must neither fall nor collide: the body and the collider go now,
+  // not at the end of the frame, so no step of this frame still sees them.
+  if (Rigidbody* body = body_.Get()) {
+    body->SetEnabled(false);
+    Engine::Current().Destroy(body);
+  }
+  body_.Reset();
+  if (GameObject* collider = myCollider.Get()) {
+    for (Collider* c : collider->GetComponents<Collider>()) c->SetEnabled(false);
+    collider->SetActive(false);
+    Engine::Current().Destroy(collider);
+  }
+  myCollider.Reset();
+  // The ground shadow of a display copy (indexValue >= 2) belongs to the world presentation.
+}
+
+void HeroController::ResetStatus() {
+  doneMoveLeftRight = true;
+  mesStartMove = false;
+  mesStartJump = false;
+  doneJumpHero = true;
+  mesStartBack = false;
+  doneBackHero = true;
+}
+
+void HeroController::ReStart() {
+  if (onlyShowMenu >= 1) return;
+  ResetCameraTimeFollow();
+  ResetStatus();
+  ResetDown(false, false);
+  numberLaneOld = numberLaneNew = 0;
+  handleJumpSkisWall = 0;
+  addMoreMove = 0;
+  const Vector3 p = transform().Position();
+  transform().SetPosition({0, p.y, 0});
+  oldPointBefore = transform().Position();
+  overBonusRoad = false;
+  checkFalling = false;
+  AddForceHero(7.0f);
+  typeAniRun = TypeAniRun::runNormal;
+  statusHero = StatusHero::run;
+  CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+  CancelInvoke();
+  Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+  InvokeRepeating("CheckCeintBlock", 0.5f, 0.5f);
+}
+
+void HeroController::Update() {
+  if (onlyShowMenu >= 1 || Modules::statusGame == StatusGame::stop) return;
+  ReturnRunBasic();
+  RunMoveHero();
+  RunJumpHero();
+  RunBackHero();
+  RunFlyBalloon();
+  if (Rigidbody* body = body_.Get(); body && body->IsSleeping()) body->WakeUp();
+  CheckWorldBounds();
+}
+
+void HeroController::CheckWorldBounds() {
+  if (Modules::statusGame != StatusGame::play) return;
+  const Vector3 p = transform().Position();
+  if (Modules::useBonus && p.y < -5.0f) {
+    SetDownBonusRoad(0);
+    return;
+  }
+  if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
+    Modules::startViewOnline = false;
+    Modules::statusGame = StatusGame::over;
+    Modules::HandleGameOver();
+  }
+}
+
+// ---------------------------------------------------------------- body
+
+void HeroController::RemoveForceHero(bool sleep) {
+  Rigidbody* body = body_.Get();
+  if (!body) return;
+  body->SetVelocity({0, 0, 0});
+  body->SetAngularVelocity({0, 0, 0});
+  if (sleep) body->Sleep();
+}
+
+void HeroController::AddForceHero(float value) {
+  RemoveForceHero(false);
+  Rigidbody* body = body_.Get();
+  if (!body) return;
+  body->AddForce(Vector3::Down() * (value * Modules::speedGame * numSpeedAct), ForceMode::VelocityChange);
+  body->WakeUp();
+}
+
+void HeroController::SetRigibodyNormal() { SetBodyMode(false, true, true); }
+
+void HeroController::SetBodyMode(bool kinematic, bool gravity, bool interpolate) {
+  Rigidbody* body = body_.Get();
+  if (!body) return;
+  body->SetIsKinematic(kinematic);
+  body->SetUseGravity(gravity);
+  body->SetInterpolation(interpolate ? RigidbodyInterpolation::Interpolate : RigidbodyInterpolation::None);
+}
+
+// ---------------------------------------------------------------- camera and guide
+
+// The camera's smoothing time is owned by the run camera; until it exposes
+// timeFollow these leave its lag as the scene set it.
+void HeroController::SetCameraTimeFollow(float) {}
+void HeroController::ResetCameraTimeFollow() {}
+
+void HeroController::ShowGuide(const std::string& text, Vector3 arrowAngles, bool arrowShown) {
+  GameObject* panel = Modules::panelGameGuide;
+  if (!panel) return;
+  if (Transform* t = panel->transform.Find("TextGuide")) SceneOps::SetText(&t->gameObject(), text);
+  if (Transform* t = panel->transform.Find("ArrowGuide")) {
+    if (arrowShown)
+      t->SetLocalEulerAngles(arrowAngles);
+    else
+      t->gameObject().SetActive(false);
+  }
+}
 
 }  // namespace zk

@@ -1,0 +1,156 @@
+#include "content/characters/Rosters.h"
+
+#include "content/characters/BoardModel.h"
+#include "content/characters/FigureClips.h"
+#include "content/characters/FigureLook.h"
+#include "content/characters/FigureRig.h"
+#include "content/characters/RosterData.h"
+#include "core/Modules.h"
+#include "platform/Log.h"
+#include "platform/anim/Animation.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "runner/HeroController.h"
+#include "store/ItemAddHero.h"
+#include "store/ListCharacterUse.h"
+#include "store/SkisController.h"
+
+namespace zk {
+
+namespace Rosters {
+
+namespace {
+
+void ApplyTuning(HeroController& h, const HeroTuning& t) {
+  h.numSpeedAni = t.numSpeedAni;
+  h.numSpeedAct = t.numSpeedAct;
+  h.moveLeftRight = t.moveLeftRight;
+  h.speedMoveLeftRight = t.speedMoveLeftRight;
+  h.speedMoveBack = t.speedMoveBack;
+  h.jumpNormalHeight = t.jumpNormalHeight, h.speedJumpNormal = t.speedJumpNormal;
+  h.jumpPowerHeight = t.jumpPowerHeight, h.speedJumpPower = t.speedJumpPower;
+  h.jumpRocketHeight = t.jumpRocketHeight, h.speedJumpRocket = t.speedJumpRocket;
+  h.jumpJumperHeight = t.jumpJumperHeight, h.speedJumpJumper = t.speedJumpJumper;
+  h.jumpCableHeight = t.jumpCableHeight, h.speedJumpCable = t.speedJumpCable;
+  h.jumpBonusHeight = t.jumpBonusHeight, h.speedJumpBonus = t.speedJumpBonus;
+  h.balloonHeight = t.balloonHeight, h.speedBalloonFly = t.speedBalloonFly;
+}
+
+}  // namespace
+
+PrefabRef CharacterPrefab(const CharacterDef& def) {
+  const FigureStyle* found = FindFigureStyle(def.look);
+  if (!found) {
+    Log::Error(def.file, ":", def.line, ": character ", def.id, " has no look \"", def.look,
+               "\"; the first look is used");
+    found = FindFigureStyle(FigureStyleNames().front());
+  }
+  const FigureStyle style = *found;
+  return MakePrefab("Hero" + def.id, [def, style]() -> GameObject* {
+    GameObject* root = GameObject::Create("Hero" + def.id);
+    auto* body = root->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    body->SetInterpolation(RigidbodyInterpolation::Interpolate);
+    auto* player = root->AddComponent<Animation>();
+    auto* hero = root->AddComponent<HeroController>();
+
+    const FigureParts figure = BuildFigure(*root, style);
+
+    // The body capsule stands on the feet; its size is the object's scale so that
+    // contact points read in its space run from -0.5 to 0.5.
+    GameObject* collider = GameObject::Create("Collider", &root->transform);
+    const HeroTuning& t = def.tuning;
+    collider->transform.SetLocalPosition({0, t.colliderHeight * 0.5f, 0});
+    collider->transform.SetLocalScale({t.colliderWidth, t.colliderHeight, t.colliderWidth});
+    auto* capsule = collider->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(1.0f);
+
+    // Ground and ceiling rays start inside the body, a little above the feet.
+    GameObject* ray = GameObject::Create("PointCheckRay", &root->transform);
+    ray->transform.SetLocalPosition({0, 1.0f, 0});
+    // At the start of a run the runner comes from beside the board towards the middle.
+    GameObject* show = GameObject::Create("PointShowHero", &root->transform);
+    show->transform.SetLocalPosition({-2.2f, 0, -1.2f});
+
+    hero->idHero = def.id;
+    hero->codeBody = def.body;
+    hero->costHero = def.cost;
+    hero->noteHero = def.note;
+    hero->aniHero = player;
+    hero->myCollider = collider;
+    hero->pointCheckRay = ray;
+    hero->pointShowHero = show;
+    if (figure.prop) hero->listObjectHide.emplace_back(figure.prop);
+    ApplyTuning(*hero, t);
+    const HeroClipSet& clips = ClipsFor(style);
+    clips.AssignTo(*hero);
+    for (const AnimationClipRef& c : clips.All()) player->AddClip(c);
+    Modules::SetLayer(*root, "KVL-Hero", true);
+    return root;
+  });
+}
+
+PrefabRef HoverboardPrefab(const HoverboardDef& def, const RosterContent& roster) {
+  const BoardStyle* found = FindBoardStyle(def.look);
+  if (!found) {
+    Log::Error(def.file, ":", def.line, ": hoverboard ", def.id, " has no look \"", def.look,
+               "\"; the first look is used");
+    found = FindBoardStyle(BoardStyleNames().front());
+  }
+  const BoardStyle style = *found;
+  std::vector<SetupItemBody> fits;
+  for (const CharacterDef& c : roster.characters) {
+    bool seen = false;
+    for (const SetupItemBody& f : fits) seen |= f.codeBody == c.body;
+    // Every body carries the board on the board bone, raised to the soles of a rider.
+    if (!seen) fits.push_back({c.body, FigureBones::kBoard, {0, 0.06f, 0.05f}, {0, 0, 0}, {1, 1, 1}});
+  }
+  return MakePrefab(def.id, [def, style, fits]() -> GameObject* {
+    GameObject* root = GameObject::Create(def.id);
+    auto* id = root->AddComponent<SkisController>();
+    id->idSkis = def.id;
+    id->costSkis = def.cost;
+    id->noteSkis = def.note;
+    root->AddComponent<ItemAddHero>()->setupItem = fits;
+    BuildBoard(*root, style);
+    return root;
+  });
+}
+
+GameObject* Build(const RosterContent& roster) {
+  Engine& engine = Engine::Current();
+  GameObject* holder = nullptr;
+  {
+    // The templates are built but never woken: they only stand for what a copy is.
+    Engine::BuildScope scope(engine);
+    holder = engine.CreateObject(kHolderName);
+    auto* list = holder->AddComponent<ListCharacterUse>();
+    for (const CharacterDef& c : roster.characters) {
+      GameObject* t = engine.Instantiate(CharacterPrefab(c), &holder->transform);
+      if (!t) continue;
+      t->SetActive(false);
+      list->listHeroUse.emplace_back(t);
+    }
+    for (const HoverboardDef& h : roster.hoverboards) {
+      GameObject* t = engine.Instantiate(HoverboardPrefab(h, roster), &holder->transform);
+      if (!t) continue;
+      t->SetActive(false);
+      list->listSkisUse.emplace_back(t);
+    }
+  }
+  engine.DontDestroyOnLoad(holder);
+  return holder;
+}
+
+GameObject* Build() {
+  if (GameObject* existing = Engine::Current().FindRoot(kHolderName)) return existing;
+  std::vector<std::string> errors;
+  const RosterContent roster = RosterLoader::LoadFile(RosterLoader::DefaultPath(), errors);
+  for (const std::string& e : errors) Log::Error(e);
+  return Build(roster);
+}
+
+}  // namespace Rosters
+
+}  // namespace zk

@@ -1,0 +1,103 @@
+// The runner's side of the power-ups and the hoverboard: ending flights, losing
+// the board, and stripping item models on a continue.
+
+#include "core/Modules.h"
+#include "core/SceneOps.h"
+#include "platform/Engine.h"
+#include "runner/HeroController.h"
+
+namespace zk {
+
+void HeroController::ResetItemUse() {
+  GameObject* runner = Modules::mainCharacter;
+  for (const char* model : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Cable"})
+    Modules::RemoveModelUseItem(runner, model);
+  if (Modules::useXPoint) {
+    Modules::xPointPlayer -= Modules::numberXpoint;
+    SceneOps::SetText(Modules::textXPointPlay, "x" + std::to_string(Modules::xPointPlayer));
+  }
+}
+
+void HeroController::RebornSkis() {
+  if (Modules::parSkisCollider) {
+    Modules::parSkisCollider->SetActive(true);
+    SceneOps::PlayParticles(Modules::parSkisCollider);
+  }
+  Modules::PlayAudioClipFree(Modules::audioParColSkis);
+  Modules::ClearAroundRunner(transform().Position(), Modules::rangeReborn * Modules::speedGame);
+  RemoveSkisItem(true);
+  Modules::distanceEnemy = 2;
+  statusHero = StatusHero::run;
+}
+
+void HeroController::RemoveSkisItem(bool setAni) {
+  Modules::useSkis = false;
+  Modules::RemoveModelUseItem(Modules::mainCharacter, "Skis");
+  skisNow.Reset();
+  if (setAni) SetAniRemoveSkis();
+}
+
+void HeroController::SetAniRemoveSkis() {
+  const float add = Modules::moreSpeedAni, cap = Modules::maxSpeedAni;
+  if (typeAniRun == TypeAniRun::runSkisMagnet) {
+    typeAniRun = TypeAniRun::runMagnet;
+    CallAniNew(aniRunMagnet, TypeAniRun::runMagnet, true, 1.0f, add, cap);
+  } else if (typeAniRun == TypeAniRun::runSkis) {
+    typeAniRun = TypeAniRun::runNormal;
+    CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1.0f, add, cap);
+  }
+  ResetDown(false, false);
+}
+
+void HeroController::RemoveJumperItem(bool setAni) {
+  Modules::useJumper = false;
+  if (setAni) SetAniRemoveJumperRocketCable();
+  RemoveEffectItemFly();
+}
+
+void HeroController::RemoveRocketItem(bool setAni) {
+  Modules::useRocket = false;
+  Modules::RemoveModelUseItem(Modules::mainCharacter, "Rocket");
+  if (setAni) SetAniRemoveJumperRocketCable();
+  RemoveEffectItemFly();
+}
+
+void HeroController::RemoveCableItem(bool setAni) {
+  Modules::useCable = false;
+  Modules::RemoveModelUseItem(Modules::mainCharacter, "Cable");
+  if (setAni) SetAniRemoveJumperRocketCable();
+  RemoveEffectItemFly();
+}
+
+void HeroController::SetAniRemoveJumperRocketCable() {
+  const bool rocket = typeAniRun == TypeAniRun::runRocket || typeAniRun == TypeAniRun::runRocketMagnet;
+  const bool cable = typeAniRun == TypeAniRun::runCable || typeAniRun == TypeAniRun::runCableMagnet;
+  if (rocket && aniFallRocket)
+    CallAniNew(aniFallRocket, TypeAniRun::fallRocket, false, 1.0f, 0, -1);
+  else if (typeAniRun == TypeAniRun::runJumper && aniFallJumper)
+    CallAniNew(aniFallJumper, TypeAniRun::fallJumper, false, 1.0f, 0, -1);
+  else if (cable && aniFallCable)
+    CallAniNew(aniFallCable, TypeAniRun::fallCable, false, 1.0f, 0, -1);
+  SetAniAfterFall();
+}
+
+void HeroController::RemoveEffectItemFly() {
+  Modules::speedAddMoreUse = 1.0f;
+  if (Modules::parSpeedFly) Modules::parSpeedFly->SetActive(false);
+  if (GameObject* c = myCollider.Get()) {
+    const Vector3 s = c->transform.LocalScale();
+    c->transform.SetLocalScale({originScaleX, s.y, s.z});
+  }
+}
+
+// The countdown panels of the timed power-ups, the hoverboard ride itself, the
+// balloon flight and the bonus road build on these entry points; until they are
+// in the game no flight countdown shows, no board is taken from the stock, and
+// no balloon or bonus road starts.
+bool HeroController::FlightCountdownShowing() const { return false; }
+void HeroController::UseSkis() {}
+void HeroController::FlyBalloon() {}
+void HeroController::RunFlyBalloon() {}
+void HeroController::SetDownBonusRoad(int) {}
+
+}  // namespace zk
