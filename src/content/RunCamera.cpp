@@ -31,12 +31,13 @@ AnimatorControllerRef MainScreenController() {
         .EulerKey("CameraView", 0, kMenuAngle)
         .EulerKey("CameraView", kMoveSeconds * 0.5f, kSideAngle)
         .EulerKey("CameraView", kMoveSeconds, kRunAngle);
+    auto run = std::make_shared<AnimationClip>("CameraMenuRun", 1.0f);
+    run->PositionKey("CameraView", 0, kRunPoint).EulerKey("CameraView", 0, kRunAngle);
 
     auto c = std::make_shared<AnimatorController>("MainScreen");
     c->AddState("CameraMenu", menu, true);
     c->AddState("CameraMenuPlay", move);
-    // No keys here: in the run view the camera's follow moves the lens.
-    c->AddEmptyState("CameraMenuRun", 1.0f, true);
+    c->AddState("CameraMenuRun", run, true);
     c->AddTransition("", "CameraMenuPlay", "TriPlay");
     c->AddTransition("", "CameraMenu", "TriReset");
     c->AddEndTransition("CameraMenuPlay", "CameraMenuRun");
