@@ -8,6 +8,7 @@
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
+#include "platform/physics/Bounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -30,7 +31,16 @@ bool InRun() {
 TypeCollider HeroController::ClassifyContact(const Collision& collision) {
   GameObject& other = *collision.gameObject;
   const BarrierInformation* b = other.GetComponent<BarrierInformation>();
-  const Vector3 at = other.transform.Position();
+  // Where the obstacle stands and how high it reaches are read from the touched
+  // collider's box, so they hold whether an obstacle is a scaled unit box or a
+  // group carrying sized colliders.
+  Vector3 at = other.transform.Position();
+  float top = at.y + other.transform.LocalScale().y * 0.5f;
+  if (collision.collider && collision.collider->IsActiveAndEnabled()) {
+    const Bounds box = collision.collider->GetBounds();
+    at = box.center;
+    top = box.Max().y;
+  }
   const float laneOffset = std::fabs(at.x - oldPointBefore.x);
   TypeCollider type = TypeCollider::front;
   if (!collision.contacts.empty() && myCollider) {
@@ -39,7 +49,6 @@ TypeCollider HeroController::ClassifyContact(const Collision& collision) {
     if (local.y < (isDown ? -0.1f : -0.4f)) {
       type = TypeCollider::bottom;
       // Feet deep below the top of an obstacle: running into its foot, not onto it.
-      const float top = at.y + other.transform.LocalScale().y * 0.5f;
       if (b && b->typeBarrier != TypeBarrier::neverFall && p.y < top - 1.5f) type = TypeCollider::front;
     } else if (local.x < -0.05f || local.x > 0.05f) {
       type = local.x < 0 ? TypeCollider::left : TypeCollider::right;
