@@ -11,7 +11,7 @@ void Fill() {
   Sounds::Fill();
   Rosters::Build();
   if (Modules::iconHeadStart) return;
-  Modules::iconHeadStart = Pictures::Arrow(96);
+  Modules::iconHeadStart = Pictures::Boost(96);
   Modules::iconScoreBooster = Pictures::Coin(96);
   Modules::iconAvatarNull = Pictures::Disc(128);
   // Power-up icons in the order the power-ups are numbered.

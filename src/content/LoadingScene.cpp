@@ -4,6 +4,7 @@
 
 #include "content/Pictures.h"
 #include "content/UiKit.h"
+#include "content/track/TrackStage.h"
 #include "core/ListResourcesGame.h"
 #include "core/LoadController.h"
 #include "core/LoadDataGame.h"
@@ -37,7 +38,7 @@ void BuildLoadingScene() {
   for (int i = 0; i < 8; ++i) Modules::audioSource.emplace_back(players->AddComponent<AudioSource>());
 
   GameObject* poolTerrains = GameObject::Create("PoolTerrains");
-  poolTerrains->AddComponent<CreatePoolTerrains>();
+  TrackStage::SetupPool(*poolTerrains->AddComponent<CreatePoolTerrains>(), TrackStage::GameContent());
   engine.DontDestroyOnLoad(poolTerrains);
   GameObject* poolOthers = GameObject::Create("PoolOthers");
   engine.DontDestroyOnLoad(poolOthers);

@@ -3,7 +3,11 @@
 
 #include "content/MainScene.h"
 
+#include "content/Chaser.h"
 #include "content/Pictures.h"
+#include "content/RunButtons.h"
+#include "content/RunCamera.h"
+#include "content/RunDialogs.h"
 #include "content/UiKit.h"
 #include "core/MessageBonusFirst.h"
 #include "core/Modules.h"
@@ -12,14 +16,13 @@
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "runner/CameraController.h"
+#include "content/track/TrackStage.h"
 #include "track/TerrainController.h"
 
 namespace zk {
@@ -39,22 +42,6 @@ GameObject& CanvasRoot(const std::string& name, Transform* parent, int order) {
   canvas->matchWidthOrHeight = 0.5f;
   canvas->sortingOrder = order;
   return root;
-}
-
-/// The main screen's own animation controller: "TriReset" back to the menu view,
-/// "TriPlay" into the run view.
-AnimatorControllerRef MainScreenController() {
-  static AnimatorControllerRef controller = [] {
-    auto c = std::make_shared<AnimatorController>("MainScreen");
-    c->AddEmptyState("Menu", 1.0f, true);
-    c->AddEmptyState("Play", 0.6f, false);
-    c->AddEmptyState("Run", 1.0f, true);
-    c->AddTransition("", "Play", "TriPlay");
-    c->AddTransition("", "Menu", "TriReset");
-    c->AddEndTransition("Play", "Run");
-    return AnimatorControllerRef(c);
-  }();
-  return controller;
 }
 
 /// A page after a run (results, characters, shop, high score, mystery box): a title
@@ -183,8 +170,13 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   rival.gameObject().SetActive(false);
 
   page.containMesItems = &Element("containMesItems", &run.transform, Anchor::Left, {10, 0}, {120, 400}).gameObject();
-  page.containButtonBuy =
-      &Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {90, 200}).gameObject();
+  // The in-run buy buttons stand in a column on a floor at the holder's origin.
+  RectTransform& buyHolder = Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
+  buyHolder.Set({1, 0}, {1, 0}, {0.5f, 0}, {-60, 110}, {96, 260});
+  page.containButtonBuy = &buyHolder.gameObject();
+  GameObject* buyTemplate = Engine::Current().Instantiate(ButtonItemBuyTemplate(), &run.transform);
+  buyTemplate->SetActive(false);
+  page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
       &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
   page.panelShowEatItemsLeft = &Element("panelShowEatItemsLeft", &run.transform, Anchor::Left, {10, -60}, {110, 300})
@@ -228,11 +220,9 @@ Ref<GameObject> BuildEffectAddPoint(Transform* holder) {
 }
 
 void BuildDialogs(PageMainGame& page, Transform* dialogs) {
+  // First, so that the settings and free-key dialogs they open draw above them.
+  BuildRunDialogs(page, dialogs);
   page.mesSetting = BuildDialog(dialogs, "mesSetting", En(AllLanguages::menuSetting));
-  page.mesPauseGame = BuildDialog(dialogs, "mesPauseGame", En(AllLanguages::playSetting));
-  page.mesSaveMeBox = BuildDialog(dialogs, "mesSaveMeBox", En(AllLanguages::playSaveMe), {360, 300});
-  page.mesCountTime = BuildDialog(dialogs, "mesCountTime", En(AllLanguages::playStartIn), {300, 220});
-  page.mesNotEnoughKey = BuildDialog(dialogs, "mesNotEnoughKey", En(AllLanguages::playKeyNeed), {380, 300});
   page.getSkisBox = BuildDialog(dialogs, "getSkisBox", En(AllLanguages::menuGetHoverboard));
   page.getKeysBox = BuildDialog(dialogs, "getKeysBox", En(AllLanguages::menuGetKeys));
   page.missionsBox = BuildDialog(dialogs, "missionsBox", En(AllLanguages::menuTitleMissions));
@@ -275,6 +265,11 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
                           En(AllLanguages::playBonusButton), message, "ButtonCloseBox", 26);
   page.textButtonBonusFirst = &ok.transform().Find("Text")->gameObject();
   page.bonusFirstBox = &bonus;
+
+  // Dialogs animate on real time: some open while the game clock stands still.
+  for (Transform* d : dialogs->Children())
+    if (auto* animator = d->gameObject().GetComponent<Animator>())
+      animator->updateMode = AnimatorUpdateMode::UnscaledTime;
 }
 
 }  // namespace
@@ -283,14 +278,17 @@ void BuildMainScene() {
   GameObject* main = GameObject::Create("containMainGame");
   GameObject* camContent = GameObject::Create("CamContent", &main->transform);
   auto* page = camContent->AddComponent<PageMainGame>();
-  camContent->AddComponent<Animator>()->SetController(MainScreenController());
   page->containMainGame = main;
 
   GameObject* mainCamera = GameObject::Create("MainCamera", &main->transform);
-  mainCamera->AddComponent<TerrainController>();
-  GameObject* rig = GameObject::Create("CameraRig", &main->transform);
-  rig->AddComponent<CameraController>();
-  page->parentCam = rig;
+  TrackStage::SetupController(*mainCamera->AddComponent<TerrainController>(), TrackStage::GameContent());
+  // The camera hangs under the main screen's object, whose animations move it in.
+  page->parentCam = &BuildCameraRig(&camContent->transform);
+  camContent->AddComponent<Animator>()->SetController(MainScreenController());
+  page->enemyLeft = ChaserTemplate();
+  page->policeCar = ChaserCarTemplate();
+  page->pointStartEnemyLeft = {-1.3f, 0, -1.1f};
+  page->pointPoliceCar = {-3.4f, 0, -5.5f};
 
   GameObject& canvas = CanvasRoot("CanvasMain", &main->transform, 0);
   // The run's touch surface: every press no control takes.

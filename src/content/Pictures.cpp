@@ -131,15 +131,28 @@ PictureRef Gear(int size) {
 
 PictureRef Arrow(int size) {
   float s = static_cast<float>(size);
+  // Points left at rotation 0, the direction of the tutorial's first hint.
   return Draw("Arrow", size, size,
               [=](float x, float y) {
-                // Rows run top first: the head is at small y.
-                float shaft = RoundRectDistance(x - s * 0.4f, y - s * 0.4f, s * 0.2f, s * 0.5f, s * 0.04f);
-                float t = (y - s * 0.08f) / (s * 0.4f);
-                float head = (t < 0 || t > 1) ? 1e3f : std::fabs(x - s / 2) - t * s * 0.36f;
-                return std::min(shaft, std::max(head, -1e3f));
+                float shaft = RoundRectDistance(x - s * 0.4f, y - s * 0.4f, s * 0.5f, s * 0.2f, s * 0.04f);
+                float t = (x - s * 0.08f) / (s * 0.4f);
+                float head = (t < 0 || t > 1) ? 1e3f : std::fabs(y - s / 2) - t * s * 0.36f;
+                return std::min(shaft, head);
               },
               Solid(Color::White()));
+}
+
+PictureRef Boost(int size) {
+  float s = static_cast<float>(size);
+  const Color top = Color::FromBytes(120, 255, 160), bottom = Color::FromBytes(40, 200, 255);
+  auto chevron = [s](float x, float y, float tipY) {
+    // A "^" of thickness 0.12 s: distance to the two arms (rows run top first).
+    float dx = std::fabs(x - s / 2);
+    float arm = std::fabs((y - tipY) - dx * 0.8f) - s * 0.07f;
+    return dx > s * 0.36f ? 1e3f : arm;
+  };
+  return Draw("Boost", size, size, [=](float x, float y) { return std::min(chevron(x, y, s * 0.18f), chevron(x, y, s * 0.46f)); },
+              [=](float, float y) { return Color::Lerp(top, bottom, y / s); });
 }
 
 PictureRef VerticalGradient(int width, int height, Color top, Color bottom) {

@@ -17,7 +17,9 @@ PictureRef Key(int size);
 PictureRef Hoverboard(int size);
 PictureRef Pause(int size);
 PictureRef Gear(int size);
-/// An upward arrow (the tutorial's arrow turns it).
+/// Two upward chevrons (a head start).
+PictureRef Boost(int size);
+/// A left-pointing arrow (the tutorial's arrow turns it).
 PictureRef Arrow(int size);
 /// A vertical gradient from top colour to bottom colour.
 PictureRef VerticalGradient(int width, int height, Color top, Color bottom);

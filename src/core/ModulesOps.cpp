@@ -9,6 +9,7 @@
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
+#include "store/ButtonItemBuy.h"
 #include "store/ItemAddHero.h"
 
 namespace zk {
@@ -80,7 +81,19 @@ void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, const Ref<
   Engine::Current().Destroy(copy, timeDestroy);
 }
 
-void Modules::SetAllowHoverbike(bool allow) { allowUseHoverbike = allow; }
+void Modules::SetAllowHoverbike(bool valueSet) {
+  if (allowUseHoverbike == valueSet) return;
+  allowUseHoverbike = valueSet;
+  if (!containButtonBuy) return;
+  for (Transform* c : containButtonBuy->transform.Children()) {
+    auto* item = c->gameObject().GetComponent<ButtonItemBuy>();
+    if (!item || item->codeItem != "headStart") continue;
+    Transform* lock = c->Find("IconLock");
+    if (!lock) continue;
+    SceneOps::SetImageEnabled(&lock->gameObject(), !valueSet);
+    for (Transform* part : lock->Children()) part->gameObject().SetActive(!valueSet);
+  }
+}
 
 void Modules::UpdateValueSensitivity() {
   const int offset = Mathf::RoundToInt(2.f * ((50.f - static_cast<float>(valueSensitivity)) / 10.f));

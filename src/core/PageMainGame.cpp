@@ -7,6 +7,11 @@
 #include "i18n/AllLanguages.h"
 #include "platform/Ads.h"
 #include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/ui/Image.h"
+#include "store/ButtonItemBuy.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "runner/CameraController.h"
@@ -109,6 +114,8 @@ void PageMainGame::ResetGame() {
   SceneOps::SetText(textCoinPlay, "0");
   Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject());
   SceneOps::SetTrigger(&gameObject(), "TriReset");
+  // The camera's follow disables this controller once the move-in ends.
+  if (auto* animator = gameObject().GetComponent<Animator>()) animator->SetEnabled(true);
   SceneOps::Show(containMainGame, true);
   SceneOps::Show(containHeroConstruct, false);
   SceneOps::Show(containAchievement, false);
@@ -466,9 +473,47 @@ void PageMainGame::ButtonChallengeClick() {
 
 namespace zk {
 
-// The in-run buy buttons and the online rival's avatar arrive with the shop and the
-// online opponent; the run starts without them until then.
-void PageMainGame::CreateButtonItemBuys() {}
+void PageMainGame::CreateButtonItemBuys() {
+  if (containButtonBuy && !containButtonBuy->transform.Find("Floor")) {
+    // The column of buttons rests on this.
+    GameObject* floor = GameObject::Create("Floor", &containButtonBuy->transform);
+    floor->transform.SetLocalPosition({0, -10, 0});
+    floor->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    floor->AddComponent<BoxCollider2D>()->SetSize({120, 20});
+  }
+  float y = 0;
+  if (Modules::totalHeadStart >= 1) {
+    CallButtonItemBuy(0, 0, Modules::iconHeadStart, Modules::totalHeadStart, "headStart");
+    y = 120;
+  }
+  if (Modules::totalScoreBooster >= 1)
+    CallButtonItemBuy(0, y, Modules::iconScoreBooster, Modules::totalScoreBooster, "scoreBooster");
+  Modules::SetAllowHoverbike(false);
+}
+
+void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const PictureRef& iconButton, int totalTime,
+                                     const std::string& codeItem) {
+  if (!panelShowBuyItems || !containButtonBuy) return;
+  GameObject* button = Engine::Current().Instantiate(*panelShowBuyItems, &containButtonBuy->transform);
+  if (!button) return;
+  button->SetActive(true);
+  button->name = codeItem == "headStart" ? "ButtonHeadStart" : "ButtonScoreBooster";
+  button->transform.SetLocalPosition({pointX, pointY, 0});
+  button->transform.SetLocalRotation(Quaternion::Identity());
+  if (auto* item = button->GetComponent<ButtonItemBuy>()) item->codeItem = codeItem;
+  if (Transform* icon = button->transform.Find("Icon"))
+    if (auto* image = icon->gameObject().GetComponent<Image>()) image->SetPicture(iconButton);
+  if (Transform* number = button->transform.Find("Number"))
+    SceneOps::SetText(&number->gameObject(), std::to_string(totalTime));
+  SceneOps::SetTrigger(button, "TriOpen");
+}
+
+void PageMainGame::ReCreateButtonItemBuys() {
+  SceneOps::DestroyChildren(containButtonBuy);
+  CreateButtonItemBuys();
+}
+
+// The online rival's avatar arrives with the online opponent.
 void PageMainGame::CheckAvatarEnemy() {}
 
 }  // namespace zk

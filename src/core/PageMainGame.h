@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/Picture.h"
 
 namespace zk {
 
@@ -101,6 +102,11 @@ class PageMainGame : public Behaviour {
   void ShowRateBox();
   /// The in-run buy buttons (head start, score booster).
   void CreateButtonItemBuys();
+  /// One in-run button: a copy of panelShowBuyItems under containButtonBuy.
+  void CallButtonItemBuy(float pointX, float pointY, const PictureRef& iconButton, int totalTime,
+                         const std::string& codeItem);
+  /// Rebuilds the in-run buttons after the stock changed during a run.
+  void ReCreateButtonItemBuys();
   /// Shows the opponent's avatar when an online rival is being raced.
   void CheckAvatarEnemy();
 

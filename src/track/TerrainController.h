@@ -1,11 +1,20 @@
 #pragma once
-// The endless track: the chain of shown segments sliding towards the runner.
+// The endless track: the chain of shown segments sliding towards the runner,
+// the distance score, the speed ramp, scene changes, the crash push-back and
+// the resume point of the main screen.
 
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
 
 namespace zk {
+
+class CreatePoolTerrains;
+class TerrainInformation;
 
 /// Where a run ended: scene index, code index, z of the first shown segment, ground height.
 struct ResumePoint {
@@ -14,16 +23,82 @@ struct ResumePoint {
 
 class TerrainController : public Behaviour {
  public:
-  ZK_BEHAVIOUR(TerrainController)
+  ZK_BEHAVIOUR(TerrainController, ZK_METHOD(TerrainController, UpdateSpeedMap),
+               ZK_METHOD(TerrainController, UpdateSpeedBack), ZK_METHOD(TerrainController, ResetTerrain),
+               ZK_METHOD(TerrainController, SetBonusScene),
+               ZK_METHOD(TerrainController, GetListCodeTerrainNow))
 
+  int indexScenesNow = 0;
+  std::vector<int> listIndexScenesNormal;
+  std::vector<int> listIndexScenesBonus;
+  int maxShowTerrainFront = 4;
+  int maxShowTerrainBack = 4;
+  int originMaxShowFront = 4;
+  int originMaxShowBack = 4;
+  int runFront = 1;
+  std::vector<Ref<TerrainInformation>> listShowTerrain;
+  int runCodeTerrain = 0;
+  float pointCodeTerrain = 0;
   std::string listCodeTerrain;
+  float numEditSpeed = 0.75f;
+  float pointBySpeed = 1.0f;
+  float timeChangeSpeed = 3.0f;
+  float stepSpeedMove = 0.001f;
+  float destanShowMore = 15.0f;
+  PrefabRef effectAvatar;
+  Ref<GameObject> containEffectAvatar;
+  Ref<CreatePoolTerrains> poolTerrains;
+  float oldSpeedGame = 1.0f;
+  int oldIndexScenesNow = -1;
+  float pointFirst = 0;
+  float distanEffect = 3.0f;
+  float speedEffect = 0.25f;
+  float oldTimeEffect = 0;
+  float oldTimeLoad = 0;
 
   /// Rebuilds the track for a new run from the saved resume point.
   void ResetTerrain();
-  /// The resume point of the current track.
+  /// Attaches the next segment; handleSafe spreads the reset of its contents over the next frames.
+  void AddNewTerrain(bool handleSafe);
+  /// Switches to a normal scene (-1 picks another one; after a bonus scene, the remembered one).
+  void SetNewScene(int indexScene);
+  /// Switches to a random bonus scene, first scrolled in reverse from a standstill.
+  void SetBonusScene();
+  /// One step of the run's speed ramp; reschedules itself until the maximum is passed.
+  void UpdateSpeedMap();
+  /// One step of the bonus scene's reverse acceleration; reschedules itself below speed 10.
+  void UpdateSpeedBack();
+  /// The resume point of the current track (all zero outside the normal scenes).
   ResumePoint GetPointRunTerrain();
-  /// Sets listCodeTerrain to the codes of the shown segments.
+  /// Sets listCodeTerrain to the codes of the shown segments, in chain order, joined by ";".
   void GetListCodeTerrainNow();
+
+  /// The score label text: the score rounded, padded with zeros to 7 digits.
+  static std::string FormatScore(float score);
+
+  /// Speed steps of the bonus scene's reverse acceleration, and the speed where it stops.
+  static constexpr float kSpeedBackStep = 0.75f;
+  static constexpr float kSpeedBackPeriod = 0.25f;
+  static constexpr float kSpeedBackLimit = 10.0f;
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  bool Prepare(bool report = true);
+  void HideShownSegments();
+  TerrainInformation* PoolEntry(int index) const;
+  int PoolSize() const;
+  TerrainInformation* ChooseInstance();
+  void ReverseEnded(bool handleSafe);
+  void ScrollFrame();
+  void CrashPushBack();
+  void UpdateScoreLabel();
+  void UpdateScoreMarker();
+
+  bool prepared_ = false;
+  long long shownScore_ = -1;
 };
 
 }  // namespace zk

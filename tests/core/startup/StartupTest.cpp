@@ -23,6 +23,12 @@ class Startup : public ::testing::Test {
   void RunUntil(double seconds) {
     while (engine.UnscaledTime() + 1e-9 < seconds) engine.Step(1.f / 60);
   }
+  /// Through the loading screen (the whole segment pool is built first), plus a moment.
+  double RunUntilMainScene() {
+    for (int i = 0; i < 60 * 60 && engine.ActiveScene() != "MainGame"; ++i) engine.Step(1.f / 60);
+    RunUntil(engine.UnscaledTime() + 0.1);
+    return engine.UnscaledTime();
+  }
 };
 
 TEST_F(Startup, LoadingBarPollsUntilThePoolIsBuiltThenTheMainSceneOpens) {
@@ -53,7 +59,7 @@ TEST_F(Startup, LoadingBarPollsUntilThePoolIsBuiltThenTheMainSceneOpens) {
 }
 
 TEST_F(Startup, MainScreenWiresTheSharedStateAndShowsTheMenu) {
-  RunUntil(3.0);
+  RunUntilMainScene();
   ASSERT_EQ(engine.ActiveScene(), "MainGame");
   EXPECT_EQ(Modules::statusGame, StatusGame::menu);
   ASSERT_TRUE(Modules::containMainGame);
@@ -70,11 +76,11 @@ TEST_F(Startup, MainScreenWiresTheSharedStateAndShowsTheMenu) {
 }
 
 TEST_F(Startup, ATapStartsARunAndTheTutorialHintAppears) {
-  RunUntil(3.0);
+  const double t = RunUntilMainScene();
   engine.GetInput().PostTap(engine.GetInput().ReferenceToScreen({240, 300}), engine.UnscaledTime());
-  RunUntil(3.5);
+  RunUntil(t + 0.5);
   EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "the camera moves in first";
-  RunUntil(5.0);
+  RunUntil(t + 2.0);
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   PageMainGame* page = PageMainGame::Find();
   EXPECT_TRUE(page->containUIPlay->ActiveInHierarchy());
@@ -85,11 +91,11 @@ TEST_F(Startup, ATapStartsARunAndTheTutorialHintAppears) {
 }
 
 TEST_F(Startup, BackKeyOnTheMenuOpensSettingsAndIsIgnoredWhileADialogIsOpen) {
-  RunUntil(3.0);
+  const double t = RunUntilMainScene();
   PageMainGame* page = PageMainGame::Find();
   engine.GetInput().PostKey(KeyCode::Escape, true, engine.UnscaledTime());
   engine.GetInput().PostKey(KeyCode::Escape, false, engine.UnscaledTime() + 0.05);
-  RunUntil(3.2);
+  RunUntil(t + 0.2);
   EXPECT_TRUE(page->mesSetting->ActiveSelf());
   EXPECT_FALSE(page->CheckNoMessageShow());
 }

@@ -1,0 +1,56 @@
+#pragma once
+// Generated geometry of the track, one function per kind: the lanes and their
+// ground, the surroundings of each place, obstacles, walls, coins and pickups.
+// Every function works in the local space of the object that will carry the
+// shapes; segment-wide shapes are centred on the segment (z from -length/2).
+
+#include <utility>
+#include <vector>
+
+#include "content/track/ShapeList.h"
+#include "content/track/TrackLook.h"
+#include "track/TrackData.h"
+
+namespace zk {
+
+class TrackGeometry {
+ public:
+  /// Lane spacing: lane n lies at x = n * kLaneWidth.
+  static constexpr float kLaneWidth = 5.0f;
+  /// Width of a train or barrier body.
+  static constexpr float kBodyWidth = 4.2f;
+  /// Length of one collapsing piece of the high road.
+  static constexpr float kPieceLength = 5.0f;
+
+  /// The ground under the lanes (with gaps left open), tunnels and bridges.
+  static ShapeListRef Deck(const SegmentDef& segment, const TrackLook& look);
+  /// The high road's pieces: centre of each piece (segment space) and its shapes.
+  static std::vector<std::pair<Vector3, ShapeListRef>> RoadPieces(const SegmentDef& segment,
+                                                                  const TrackLook& look);
+  /// Side scenery (buildings, cranes, ships, clouds ...); shown unless effects are reduced.
+  static ShapeListRef Surroundings(const SegmentDef& segment, const TrackLook& look);
+  /// An obstacle centred on its lane, its base at y = 0, its middle at z = 0.
+  static ShapeListRef Obstacle(const ObstacleDef& obstacle, const TrackLook& look, int seed);
+  /// The lamps of a train driving towards the runner (shown when it sounds its horn).
+  static ShapeListRef Lamps(const ObstacleDef& obstacle, const TrackLook& look);
+  /// A side wall centred on its own middle.
+  static ShapeListRef Wall(const WallDef& wall, const TrackLook& look);
+  /// A coin's visible model.
+  static ShapeListRef Coin(const TrackLook& look);
+  /// A pickup's visible model; empty for invisible markers (tunnel entry and exit).
+  static ShapeListRef Pickup(TypeItems kind, const TrackLook& look);
+
+ private:
+  static void Rails(ShapeList& out, const SegmentDef& s, const TrackLook& look);
+  static void Structures(ShapeList& out, const SegmentDef& s, const TrackLook& look);
+  static void YardSides(ShapeList& out, const SegmentDef& s, const TrackLook& look);
+  static void CitySides(ShapeList& out, const SegmentDef& s, const TrackLook& look);
+  static void HarbourSides(ShapeList& out, const SegmentDef& s, const TrackLook& look);
+  static void SkySides(ShapeList& out, const SegmentDef& s, const TrackLook& look);
+};
+
+/// Stretches [from, to) of a segment not covered by the given intervals.
+std::vector<std::pair<float, float>> FreeStretches(float from, float to,
+                                                   std::vector<std::pair<float, float>> covered);
+
+}  // namespace zk

@@ -1,0 +1,45 @@
+#pragma once
+// The content rules the track is held to: every scene code has a segment,
+// alternatives can be found in the pool, the first codes are gentle, segments
+// that may stand under the main screen hold nothing the start-area rule cannot
+// hide, and every segment can be passed by the runner at every track speed of a run.
+//
+// Passability model: three lanes and discrete depth cells. At track speed v the
+// runner covers v * t in an action of t seconds: a lane glide (laneSeconds,
+// touching both lanes meanwhile), a jump (jumpSeconds airborne: clears low
+// barriers and gaps, not high barriers, trains or blocks), a roll (up to
+// rollSeconds, ended early by a jump or a glide: passes under high barriers), a
+// drop from a roof (fallSeconds, airborne). Ramps lead onto train roofs; roofs
+// carry the runner across gaps; a glide may start during a jump. Moving trains
+// are checked where they meet the runner (they close in at speed ratio k). A
+// segment passes when, entering on the ground in any lane, the runner can reach
+// its end running on the ground, for every combination of optional obstacles.
+
+#include <string>
+#include <vector>
+
+#include "track/TrackData.h"
+
+namespace zk {
+
+class TrackCheck {
+ public:
+  /// Track speeds (world units per second) the passability check uses:
+  /// from the run's start speed to just past the maximum.
+  static std::vector<float> CheckedSpeeds(const TrackContent& content);
+
+  /// Whether the runner gets through the segment at this speed in every combination
+  /// of its optional obstacles; otherwise reason says where it is stopped.
+  static bool Passable(const SegmentDef& segment, const TrackContent& content, float unitsPerSecond,
+                       std::string* reason = nullptr);
+
+  /// Every rule above over the whole content; one message per problem, empty when all hold.
+  static std::vector<std::string> CheckContent(const TrackContent& content);
+
+  /// z (segment-local) at which a moving obstacle's near end meets a runner at z = 0,
+  /// and where its far end passes, in runner distance.
+  static float MovingMeetNear(const ObstacleDef& o, const TrackContent& content);
+  static float MovingMeetFar(const ObstacleDef& o, const TrackContent& content);
+};
+
+}  // namespace zk

@@ -1,0 +1,65 @@
+#pragma once
+// The whole game booted headless into a run, with helpers to click the scene's
+// buttons the way a scripted player does and to read its labels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameBoot.h"
+#include "core/Modules.h"
+#include "core/PageMainGame.h"
+#include "core/SceneOps.h"
+#include "platform/Ads.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
+
+namespace zk::test {
+
+class InRun : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.f / 60;
+  Engine engine;
+  PageMainGame* page = nullptr;
+
+  void SetUp() override {
+    PlayerPrefs::SetBackend(MakeMemoryPreferences());
+    Device::SetBackend(nullptr);
+    BootGame(engine, {});
+    // Loading builds the whole segment pool first.
+    for (int i = 0; i < 60 * 60 && engine.ActiveScene() != "MainGame"; ++i) engine.Step(kFrame);
+    Run(0.1f);
+    ASSERT_EQ(engine.ActiveScene(), "MainGame");
+    page = PageMainGame::Find();
+    ASSERT_NE(page, nullptr);
+    Modules::gameGuide = "NO";
+    page->ClickPlayGame(false);
+    Run(1.5f);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    AdsPackage::Recorded() = {};
+  }
+  void TearDown() override { Time::SetTimeScale(1); }
+
+  /// Real seconds of frames at 60 per second.
+  void Run(float seconds) {
+    const double until = engine.UnscaledTime() + seconds;
+    while (engine.UnscaledTime() + 1e-9 < until) engine.Step(kFrame);
+  }
+  /// Clicks the first active button bound to "Class.Method" (or named so) and runs one frame.
+  void Click(const std::string& target) {
+    engine.GetInput().PostClick(target, engine.UnscaledTime());
+    engine.Step(kFrame);
+  }
+  void Key(KeyCode key) {
+    engine.GetInput().PostKey(key, true, engine.UnscaledTime());
+    engine.GetInput().PostKey(key, false, engine.UnscaledTime() + kFrame);
+    engine.Step(kFrame);
+  }
+  static std::string TextOf(const Ref<GameObject>& dialog, const std::string& child) {
+    Transform* t = dialog ? dialog->transform.FindDeep(child) : nullptr;
+    return t ? SceneOps::GetText(&t->gameObject()) : "<no " + child + ">";
+  }
+};
+
+}  // namespace zk::test

@@ -1,0 +1,187 @@
+// Each place of the track, drawn from the runner's camera during a run: the
+// frames are kept for review, and checked to show the place's sky above a
+// track that reads as lanes, with every scene looking like itself.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "content/track/SegmentBuilder.h"
+#include "content/track/TrackEnvironment.h"
+#include "content/track/TrackLook.h"
+#include "content/track/TrackStage.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/CurvedWorld.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/RenderSettings.h"
+#include "track/ItemInformation.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
+#include "track/TrackFixture.h"
+
+namespace zk::test {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Mean {
+  float r = 0, g = 0, b = 0;
+};
+
+Mean MeanOf(const Picture& p, int x0, int y0, int x1, int y1) {
+  Mean m;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const Color c = p.GetPixel(x, y);
+      m.r += c.r, m.g += c.g, m.b += c.b;
+      ++n;
+    }
+  m.r /= static_cast<float>(n), m.g /= static_cast<float>(n), m.b /= static_cast<float>(n);
+  return m;
+}
+
+float Distance(Mean a, Mean b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+
+/// How much the picture varies inside a region (edges of rails, windows, wagons).
+float Detail(const Picture& p, int x0, int y0, int x1, int y1) {
+  float sum = 0;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0 + 1; x < x1; ++x) {
+      const Color a = p.GetPixel(x - 1, y), b = p.GetPixel(x, y);
+      sum += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+      ++n;
+    }
+  return sum / static_cast<float>(n);
+}
+
+class TrackFrames : public TrackFixture {
+ protected:
+  void SetUp() override {
+    WindowOptions o;
+    o.offscreen = true;
+    o.width = 64;
+    o.height = 64;
+    std::string error;
+    ASSERT_TRUE(window.Open(o, error)) << "no offscreen OpenGL ES context: " << error;
+    ASSERT_TRUE(renderer.Init(error)) << error;
+    ASSERT_TRUE(renderer.UseOffscreen(kWidth, kHeight, error)) << error;
+    RenderSettings::Reset();
+    CurvedWorld::Reset();
+    CurvedWorld::verticalBend = -1.2f;
+    CurvedWorld::verticalBias = 12;
+    CurvedWorld::horizontalBend = 0.6f;
+    CurvedWorld::horizontalBias = 20;
+
+    content = TrackStage::GameContent();
+    stage = TrackStage::BuildStandalone(engine, content, 0.02f);
+    GameObject* cam = GameObject::Create("ViewCamera");
+    cam->tag = "MainCamera";
+    cam->transform.SetPosition({0, 9.5f, -12.f});
+    cam->transform.SetEulerAngles({17, 0, 0});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->fieldOfView = 62;
+    camera->farClipPlane = 400;
+    GameObject* sunObject = GameObject::Create("Sun");
+    sunObject->transform.SetEulerAngles({48, -35, 0});
+    auto* sun = sunObject->AddComponent<Light>();
+    auto* env = cam->AddComponent<TrackEnvironment>();
+    env->track = stage.track;
+    env->sun = sun;
+    env->SetScenes(content);
+  }
+  void TearDown() override {
+    RenderSettings::Reset();
+    CurvedWorld::Reset();
+  }
+
+  /// Runs the scene for a few seconds of play, then draws and keeps the frame.
+  Picture Run(int scene, int code, const std::string& name) {
+    Modules::indexTypeTerrain = scene;
+    Modules::indexRunTerrain = code;  // past the gentle first codes
+    Modules::pointRunTerrain = 0;
+    Modules::listCodeTerrain.clear();
+    stage.track->ResetTerrain();
+    Modules::statusGame = StatusGame::play;
+    Frames(150);
+    renderer.Render(kWidth, kHeight);
+    Picture p = renderer.Capture();
+    if (const char* dir = std::getenv("ZORVIK_BINARY_DIR")) {
+      const std::filesystem::path out = std::filesystem::path(dir) / "test-frames";
+      std::error_code ec;
+      std::filesystem::create_directories(out, ec);
+      std::string error;
+      EXPECT_TRUE(WritePng(p, (out / ("track-" + name + ".png")).string(), error)) << error;
+    }
+    return p;
+  }
+
+  Window window;
+  Renderer renderer;
+  TrackContent content;
+  TrackStage::Standalone stage;
+};
+
+TEST_F(TrackFrames, EachPlaceShowsItsSkyOverDetailedLanes) {
+  struct Place {
+    int scene, code;
+    std::string name;
+  };
+  const std::vector<Place> scenes = {{0, 4, "yard"}, {1, 6, "city"}, {2, 4, "harbour"}};
+  std::vector<Mean> tracks;
+  for (const auto& [index, code, name] : scenes) {
+    const Picture p = Run(index, code, name);
+    const TrackLook& look = LookByName(content.scenes[static_cast<size_t>(index)].look);
+    // Top rows: the place's sky (blended with its horizon and fog).
+    const Mean sky = MeanOf(p, 200, 10, 340, 40);
+    const Mean want{(look.skyTop.r + look.skyHorizon.r) * 0.5f, (look.skyTop.g + look.skyHorizon.g) * 0.5f,
+                    (look.skyTop.b + look.skyHorizon.b) * 0.5f};
+    EXPECT_LT(Distance(sky, want), 0.6f) << name;
+    // Bottom third: lanes with rails, sleepers or markings, not a flat colour.
+    const Mean lanes = MeanOf(p, 120, 700, 420, 940);
+    EXPECT_GT(Detail(p, 120, 700, 420, 940), 0.008f) << name;
+    EXPECT_GT(Distance(lanes, sky), 0.15f) << name << ": the ground must not read as sky";
+    tracks.push_back(MeanOf(p, 0, 300, kWidth, kHeight));
+  }
+  EXPECT_GT(Distance(tracks[0], tracks[1]), 0.1f) << "yard and city look alike";
+  EXPECT_GT(Distance(tracks[1], tracks[2]), 0.1f) << "city and harbour look alike";
+  EXPECT_GT(Distance(tracks[0], tracks[2]), 0.05f) << "yard and harbour look alike";
+}
+
+TEST_F(TrackFrames, TheHighRoadIsDrawnAboveTheClouds) {
+  stage.track->ResetTerrain();
+  // The runner hovers over the road in the bonus state while the scene is brought in.
+  Modules::statusGame = StatusGame::bonusEffect;
+  Modules::useBonus = true;
+  stage.track->SetBonusScene();
+  for (int i = 0; i < 600 && !Modules::startBonusRoad; ++i) engine.Step(1.f / 60.f);
+  Modules::statusGame = StatusGame::play;
+  Frames(60);
+  renderer.Render(kWidth, kHeight);
+  const Picture p = renderer.Capture();
+  if (const char* dir = std::getenv("ZORVIK_BINARY_DIR")) {
+    std::string error;
+    std::filesystem::create_directories(std::filesystem::path(dir) / "test-frames");
+    WritePng(p, (std::filesystem::path(dir) / "test-frames" / "track-bonus.png").string(), error);
+  }
+  EXPECT_GT(Detail(p, 120, 700, 420, 940), 0.01f);
+}
+
+TEST_F(TrackFrames, CopiesOfASegmentKindShareTheirMeshes) {
+  const PrefabRef prefab = SegmentBuilder::MakeTemplate(content.segments.front());
+  GameObject* a = Instantiate(prefab);
+  GameObject* b = Instantiate(prefab);
+  auto* ra = a->transform.Find("Ground")->gameObject().GetComponent<MeshRenderer>();
+  auto* rb = b->transform.Find("Ground")->gameObject().GetComponent<MeshRenderer>();
+  ASSERT_TRUE(ra && rb && ra->mesh);
+  EXPECT_EQ(ra->mesh, rb->mesh);  // the pool holds many copies of each kind: one set of meshes
+}
+
+}  // namespace
+}  // namespace zk::test
