@@ -13,6 +13,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "runner/CameraController.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "track/BarrierInformation.h"
@@ -288,24 +289,14 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
       statusHero = StatusHero::fallC;
       CallAniNew(aniDieCatch, TypeAniRun::dieCatch, false, 1.0f, 0, -1);
       Modules::distanceEnemy = 0;
-      PlaceChaserForCatch();
+      // The chaser keeps its x and comes to the runner's height at its close distance, shown.
+      if (EnemyController* chaser = Chaser()) chaser->SetNearFarPoint(false);
       delay = 3.0f;
       break;
   }
   SceneOps::Show(Modules::panelMissions, false);
   Modules::statusGame = StatusGame::over;
   Invoke("ShowBoxSaveMe", delay);
-}
-
-void HeroController::PlaceChaserForCatch() {
-  // The chaser keeps its x and comes to the runner's height at its close distance, shown.
-  PageMainGame* page = PageMainGame::Find();
-  GameObject* chaser = page ? page->createEnemyLeft.Get() : nullptr;
-  EnemyController* enemy = chaser ? chaser->GetComponent<EnemyController>() : nullptr;
-  if (!enemy) return;
-  chaser->transform.SetPosition(
-      {chaser->transform.Position().x, transform().Position().y, enemy->pointZNear});
-  for (Transform* c : chaser->transform.Children()) c->gameObject().SetActive(true);
 }
 
 void HeroController::ShowBoxSaveMe() {
@@ -334,6 +325,7 @@ void HeroController::SetStopGame() {
 
 void HeroController::SetBackObjectFollow() {
   ResetCameraTimeFollow();
+  if (CameraController* cam = Camera()) cam->SetObjectFollow(Modules::mainCharacter);
   if (GameObject* gate = itemCamera.Get()) Engine::Current().Destroy(gate);
   itemCamera.Reset();
 }

@@ -18,11 +18,14 @@
 #include "platform/Picture.h"
 #include "platform/anim/AnimationClip.h"
 #include "runner/HeroEnums.h"
+#include "track/TypeItems.h"
 
 namespace zk {
 
 class Animation;
+class CameraController;
 class Collider;
+class EnemyController;
 class GameObject;
 class Rigidbody;
 struct Collision;
@@ -34,7 +37,7 @@ class HeroController : public Behaviour {
   ZK_BEHAVIOUR(HeroController, ZK_METHOD(HeroController, UpdateFarEnemy),
                ZK_METHOD(HeroController, CheckCeintBlock), ZK_METHOD(HeroController, ShowBoxSaveMe),
                ZK_METHOD(HeroController, SetBackObjectFollow), ZK_METHOD(HeroController, ReStart),
-               ZK_METHOD(HeroController, SetStopGame))
+               ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide))
 
   // ---- identity and menu data (asset) ----
   std::string idHero = "001";
@@ -243,6 +246,8 @@ class HeroController : public Behaviour {
   // ================================================================ power-ups and the hoverboard
   /// A double tap: rides a hoverboard when one may be used.
   void UseSkis();
+  /// Ends the tutorial's display.
+  void RemoveGuide();
   /// The hoverboard is lost instead of a crash.
   void RebornSkis();
   /// Ends the hoverboard.
@@ -250,6 +255,8 @@ class HeroController : public Behaviour {
   void SetAniRemoveSkis();
   /// The continue path: removes every item model from the runner.
   void ResetItemUse();
+  /// Hands a collected pickup (or an in-run purchase, useBuy) to the power-up logic.
+  void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
   void RemoveJumperItem(bool setAni);
   void RemoveRocketItem(bool setAni);
   void RemoveCableItem(bool setAni);
@@ -279,14 +286,19 @@ class HeroController : public Behaviour {
   /// The camera's smoothing time, and its rest value.
   void SetCameraTimeFollow(float value);
   void ResetCameraTimeFollow();
-  /// Guide panel text and arrow of the first-run tutorial.
-  void ShowGuide(const std::string& text, Vector3 arrowAngles, bool arrowShown);
+  enum class GuideArrow { keep, turn, hide };
+  /// Guide panel text of the first-run tutorial, and what becomes of its arrow.
+  void ShowGuide(const std::string& text, GuideArrow arrow, Vector3 arrowAngles = {});
   void CheckWorldBounds();
-  void PlaceChaserForCatch();
+  /// The run camera and the chaser of the main screen, found once and kept.
+  CameraController* Camera();
+  EnemyController* Chaser();
   TypeCollider ClassifyContact(const Collision& collision);
   void DispatchContact(const Collision& collision);
 
   Ref<Rigidbody> body_;
+  Ref<CameraController> camera_;
+  Ref<EnemyController> chaser_;
 };
 
 /// The identity number of an object, as stored in checkEnterExitCol.
