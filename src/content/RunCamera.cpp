@@ -16,7 +16,7 @@ namespace {
 constexpr Vector3 kMenuPoint{1.6f, 2.0f, 5.0f}, kMenuAngle{10, 197, 0};
 // Half way the camera passes the runner's right side, clear of the chaser on the left.
 constexpr Vector3 kSidePoint{4.2f, 3.2f, 0.2f}, kSideAngle{16, 270, 0};
-constexpr Vector3 kRunPoint{0, 3.7f, -5.2f}, kRunAngle{17, 360, 0};
+constexpr Vector3 kRunPoint{0, 5.6f, -9.5f}, kRunAngle{16, 360, 0};
 constexpr float kMoveSeconds = 0.6f;
 }  // namespace
 
