@@ -13,7 +13,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "runner/CameraController.h"
 #include "runner/EnemyController.h"
-#include "track/TrackHooks.h"
 
 namespace zk {
 
@@ -30,12 +29,6 @@ void HeroController::Awake() {
     originPointY = myCollider->transform.LocalPosition().y;
   }
   if (!pointCheckRay) pointCheckRay = &gameObject();
-  // The track asks the runner of the run for the ground under the middle lane.
-  TrackHooks::groundNear = [] {
-    GameObject* runner = Modules::mainCharacter;
-    HeroController* hero = runner ? runner->GetComponent<HeroController>() : nullptr;
-    return hero ? hero->GetGroundNear() : 0.0f;
-  };
 }
 
 void HeroController::SetupShowMenu(int indexValue) {
