@@ -184,6 +184,7 @@ class HeroController : public Behaviour {
   void RunMoveHero();
   /// Ends the glide in the target lane.
   void SetDoneMoveLeftRight();
+  /// The position of the lane the runner left or stands in.
   Vector3 GetOldPoint() const { return oldPointBefore; }
 
   // ================================================================ jump, roll and fall
@@ -252,17 +253,21 @@ class HeroController : public Behaviour {
   void RebornSkis();
   /// Ends the hoverboard.
   void RemoveSkisItem(bool setAni);
+  /// Back from the board run clip to the one on foot.
   void SetAniRemoveSkis();
   /// The continue path: removes every item model from the runner.
   void ResetItemUse();
   /// Hands a collected pickup (or an in-run purchase, useBuy) to the power-up logic.
   void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  /// End the trampoline, jetpack or hoverbike (and its flight boost), with its landing clip when setAni.
   void RemoveJumperItem(bool setAni);
   void RemoveRocketItem(bool setAni);
   void RemoveCableItem(bool setAni);
+  /// The landing clip of the flight in use, then the run mode from the board and magnet flags.
   void SetAniRemoveJumperRocketCable();
+  /// Track speed, speed particles and collider width back to normal.
   void RemoveEffectItemFly();
-  /// The balloon's lift-off and climb.
+  /// The balloon's lift-off, and its climb every frame.
   void FlyBalloon();
   void RunFlyBalloon();
   /// The drop from the bonus road (0 fell through, 1 crashed).
