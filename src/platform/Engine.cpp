@@ -249,41 +249,34 @@ Engine::BuildScope::~BuildScope() {
 
 // ---------------------------------------------------------------- templates
 
-GameObject* Engine::Instantiate(const PrefabRef& prefab, Transform* parent) {
+GameObject* Engine::Build(const PrefabRef& prefab, Transform* parent, const Vector3* position,
+                          const Quaternion* rotation) {
   if (!prefab || !prefab->build) {
     Log::Error("Instantiate: empty template");
     return nullptr;
   }
   GameObject* root = nullptr;
   {
+    // Placed before the scope closes, so Awake and OnEnable see the final placement.
     BuildScope scope(*this);
     root = prefab->build();
     if (root) {
       root->prefab_ = prefab;
       if (parent) root->transform.SetParent(parent, false);
+      if (position && rotation) root->transform.SetPositionAndRotation(*position, *rotation);
     }
   }
   if (!root) Log::Error("Instantiate: template \"", prefab->name, "\" built nothing");
   return root;
 }
 
+GameObject* Engine::Instantiate(const PrefabRef& prefab, Transform* parent) {
+  return Build(prefab, parent, nullptr, nullptr);
+}
+
 GameObject* Engine::Instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
-  if (!prefab || !prefab->build) {
-    Log::Error("Instantiate: empty template");
-    return nullptr;
-  }
-  GameObject* root = nullptr;
-  {
-    BuildScope scope(*this);
-    root = prefab->build();
-    if (root) {
-      root->prefab_ = prefab;
-      if (parent) root->transform.SetParent(parent, false);
-      root->transform.SetPositionAndRotation(position, rotation);
-    }
-  }
-  return root;
+  return Build(prefab, parent, &position, &rotation);
 }
 
 GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {

@@ -164,6 +164,8 @@ class Engine {
   friend class Component;
   struct Impl;
 
+  GameObject* Build(const PrefabRef& prefab, Transform* parent, const Vector3* position,
+                    const Quaternion* rotation);
   void Register(GameObject* object);
   void OnComponentAttached(Component& c);
   void WakeTree(GameObject& root);
