@@ -35,7 +35,8 @@ class InRun : public ::testing::Test {
     ASSERT_NE(page, nullptr);
     Modules::gameGuide = "NO";
     page->ClickPlayGame(false);
-    Run(1.5f);
+    // The camera moves in, then the runner's start clip plays.
+    for (int i = 0; i < 10 * 60 && Modules::statusGame != StatusGame::play; ++i) engine.Step(kFrame);
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
     AdsPackage::Recorded() = {};
   }
