@@ -180,9 +180,13 @@ TEST_F(Chase, TheEndOfARunPlaysTheCatchOrTheStunClipOnce) {
       EXPECT_EQ(Position(), (Vector3{x, 0.5f, chaser->pointZNear})) << c.clip;
       EXPECT_TRUE(Shown());
     }
+    // The runner is pushed back to the lane it came from; the chaser heads there at once.
+    runner->transform.SetPosition({2.0f, 0.5f, 0});
+    hero->oldPointBefore = {5.0f, 0.5f, 0};
     Modules::statusGame = StatusGame::over;
     Step();
     EXPECT_TRUE(Clips().IsPlaying(c.clip)) << c.clip;
+    EXPECT_EQ(chaser->pointNewEnemy.x, 5.0f - chaser->detalPoint.x) << c.clip;
     EXPECT_EQ(chaser->overGame, c.death != StatusHero::jump);
     if (c.death == StatusHero::jump) continue;
     // Played once; nothing takes over afterwards while the run is over.
