@@ -22,7 +22,10 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "content/track/TrackEnvironment.h"
 #include "content/track/TrackStage.h"
+#include "runner/HeroController.h"
+#include "track/TrackHooks.h"
 #include "track/TerrainController.h"
 
 namespace zk {
@@ -281,7 +284,16 @@ void BuildMainScene() {
   page->containMainGame = main;
 
   GameObject* mainCamera = GameObject::Create("MainCamera", &main->transform);
-  TrackStage::SetupController(*mainCamera->AddComponent<TerrainController>(), TrackStage::GameContent());
+  auto* track = mainCamera->AddComponent<TerrainController>();
+  TrackStage::SetupController(*track, TrackStage::GameContent());
+  // Sky, fog and light follow the scene being streamed.
+  auto* environment = mainCamera->AddComponent<TrackEnvironment>();
+  environment->track = track;
+  environment->SetScenes(TrackStage::GameContent());
+  TrackHooks::groundNear = [] {
+    auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+    return hero ? hero->GetGroundNear() : 0.f;
+  };
   // The camera hangs under the main screen's object, whose animations move it in.
   page->parentCam = &BuildCameraRig(&camContent->transform);
   camContent->AddComponent<Animator>()->SetController(MainScreenController());

@@ -16,7 +16,7 @@ namespace {
 constexpr Vector3 kMenuPoint{2.8f, 3.6f, 8.6f}, kMenuAngle{10, 197, 0};
 // Half way the camera passes the runner's right side, clear of the chaser on the left.
 constexpr Vector3 kSidePoint{7.4f, 5.6f, 0.3f}, kSideAngle{16, 270, 0};
-constexpr Vector3 kRunPoint{0, 8.2f, -11.0f}, kRunAngle{17, 360, 0};
+constexpr Vector3 kRunPoint{0, 5.6f, -9.5f}, kRunAngle{16, 360, 0};
 constexpr float kMoveSeconds = 0.6f;
 }  // namespace
 

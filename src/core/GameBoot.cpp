@@ -55,6 +55,14 @@ void AddGameReport(Json& report) {
   report.Set("timeSaveMe", Modules::timeSaveMe);
   report.Set("gameGuide", Modules::gameGuide);
   report.Set("stepGuide", Modules::stepGuide);
+  if (Modules::mainCharacter) {
+    const Vector3 p = Modules::mainCharacter->transform.Position();
+    Json runner = Json::MakeObject();
+    runner.Set("x", std::round(p.x * 1000.0) / 1000.0);
+    runner.Set("y", std::round(p.y * 1000.0) / 1000.0);
+    runner.Set("z", std::round(p.z * 1000.0) / 1000.0);
+    report.Set("runner", std::move(runner));
+  }
 }
 
 }  // namespace zk

@@ -16,6 +16,7 @@
 #include "runner/HeroController.h"
 #include "runner/CameraController.h"
 #include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 
 namespace zk {
 
@@ -263,7 +264,11 @@ void PageMainGame::CreateCharacters() {
   CancelInvoke("HideCarPolice");
   if (policeCar) {
     if (carPolice) Engine::Current().Destroy(carPolice.Get());
-    carPolice = Engine::Current().Instantiate(policeCar, firstSegment ? &firstSegment->transform : nullptr);
+    // The car stands on the first shown segment, so it scrolls away with the track.
+    Transform* segment = nullptr;
+    if (TerrainController* track = SceneOps::MainTerrain(); track && !track->listShowTerrain.empty())
+      if (TerrainInformation* first = track->listShowTerrain.front().Get()) segment = &first->transform();
+    carPolice = Engine::Current().Instantiate(policeCar, segment);
     if (carPolice) carPolice->transform.SetPosition(pointPoliceCar + Vector3{0, g, 0});
   }
   if (runner) Modules::SetModelUseItem(hero, runner->codeBody, runner->mySkis, "Skis", true);

@@ -47,8 +47,6 @@ class PageMainGame : public Behaviour {
   Ref<GameObject> textTapToPlay, textButMission, textButChallenge, textButUpVideo, textButTopRun, textButHero,
       textButShop, textButOnline, textButApply, textButCancel, textFindOpponents, textTitleBonusFirst,
       textContentBonusFirst, textButtonBonusFirst, textNoteGetFree;
-  /// The first shown track segment; the chaser's car stands on it.
-  Ref<GameObject> firstSegment;
 
   Vector3 pointStartEnemyLeft{0, 0, 0};
   Vector3 pointPoliceCar{0, 0, 0};

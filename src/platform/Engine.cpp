@@ -173,7 +173,9 @@ void Engine::DeliverEnable(Component& c) {
   if (c.live_) return;
   c.live_ = true;
   c.OnEnable();
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) pendingStart_.push_back(b);
+  if (auto* b = dynamic_cast<Behaviour*>(&c);
+      b && !b->started_ && std::find(pendingStart_.begin(), pendingStart_.end(), b) == pendingStart_.end())
+    pendingStart_.push_back(b);
 }
 
 void Engine::DeliverDisable(Component& c) {
@@ -332,8 +334,7 @@ void Engine::FreeObject(GameObject& o) {
     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->registered_) {
       behaviours_[b->slot_] = nullptr;
       behavioursHaveHoles_ = true;
-      auto it = std::find(pendingStart_.begin(), pendingStart_.end(), b);
-      if (it != pendingStart_.end()) pendingStart_.erase(it);
+      std::erase(pendingStart_, b);  // it may be queued more than once
     }
   }
   if (o.transform.parent_)
@@ -381,8 +382,7 @@ void Engine::RunDestruction() {
       if (auto* b = dynamic_cast<Behaviour*>(c); b && b->registered_) {
         behaviours_[b->slot_] = nullptr;
         behavioursHaveHoles_ = true;
-        auto it = std::find(pendingStart_.begin(), pendingStart_.end(), b);
-        if (it != pendingStart_.end()) pendingStart_.erase(it);
+        std::erase(pendingStart_, b);
       }
       auto it = std::find_if(o.components_.begin(), o.components_.end(),
                              [c](const std::unique_ptr<Component>& p) { return p.get() == c; });

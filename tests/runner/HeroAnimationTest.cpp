@@ -64,10 +64,14 @@ TEST_F(RunnerTest, SideStepClipFollowsTheRunMode) {
     hero->mesAniRunNow = c.mode;
     hero->MoveLeft(true);
     EXPECT_EQ(hero->mesAniRunNow, c.leftKind);
-    if (*c.left) EXPECT_EQ(Playing().rfind(c.left, 0), 0u) << Playing();
+    if (*c.left) {
+      EXPECT_EQ(Playing().rfind(c.left, 0), 0u) << Playing();
+    }
     Until([&] { return hero->doneMoveLeftRight; }, 1);
     hero->MoveRight(true);
-    if (*c.right) EXPECT_EQ(Playing().rfind(c.right, 0), 0u) << Playing();
+    if (*c.right) {
+      EXPECT_EQ(Playing().rfind(c.right, 0), 0u) << Playing();
+    }
     Until([&] { return hero->doneMoveLeftRight; }, 1);
     Modules::useRocket = false;
   }

@@ -152,7 +152,9 @@ TEST_F(RunnerTest, LeavingARoofStartsAFallButLeavingALowStepDoesNot) {
       return Pos().y < 0.2f;
     });
     EXPECT_EQ(fell, c.falls);
-    if (c.falls) EXPECT_EQ(hero->statusHero, StatusHero::fall);
+    if (c.falls) {
+      EXPECT_EQ(hero->statusHero, StatusHero::fall);
+    }
     Until([&] { return OnGround() && hero->statusHero == StatusHero::run; }, 2);
     EXPECT_EQ(hero->statusHero, StatusHero::run);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);

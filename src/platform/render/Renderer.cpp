@@ -93,7 +93,7 @@ struct DrawItem {
   const Material* material;
   Matrix4x4 model;
   float distance;
-  Bounds bounds;
+  MeshBounds bounds;
 };
 
 // Consecutive items that share mesh and material: one instanced draw.
@@ -275,7 +275,7 @@ struct Renderer::Impl {
         continue;
       const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
       const Matrix4x4& model = r->transform().LocalToWorldMatrix();
-      Bounds b = r->mesh->bounds.Transformed(model);
+      MeshBounds b = r->mesh->bounds.Transformed(model);
       Vector3 centre = b.Center();
       float radius = b.Size().Magnitude() * 0.5f;
       if (mat->curved) {

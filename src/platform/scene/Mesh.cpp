@@ -4,13 +4,13 @@
 
 namespace zk {
 
-void Bounds::Encapsulate(Vector3 p) {
+void MeshBounds::Encapsulate(Vector3 p) {
   min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
   max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
 }
 
-Bounds Bounds::Transformed(const Matrix4x4& m) const {
-  Bounds out;
+MeshBounds MeshBounds::Transformed(const Matrix4x4& m) const {
+  MeshBounds out;
   for (int i = 0; i < 8; ++i) {
     Vector3 c{i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
     Vector3 p = m.MultiplyPoint(c);

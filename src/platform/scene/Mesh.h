@@ -11,7 +11,7 @@
 namespace zk {
 
 /// Axis-aligned box given by its corners.
-struct Bounds {
+struct MeshBounds {
   Vector3 min;
   Vector3 max;
   Vector3 Center() const { return (min + max) * 0.5f; }
@@ -19,7 +19,7 @@ struct Bounds {
   /// Smallest box holding this one and p.
   void Encapsulate(Vector3 p);
   /// The box around this one after a transform (the eight corners moved).
-  Bounds Transformed(const Matrix4x4& m) const;
+  MeshBounds Transformed(const Matrix4x4& m) const;
 };
 
 struct Mesh {
@@ -31,7 +31,7 @@ struct Mesh {
   // Three per triangle; the outward side is Cross(b - a, c - a), which in this y-up,
   // left-handed space means clockwise as seen from outside.
   std::vector<uint32_t> indices;
-  Bounds bounds;
+  MeshBounds bounds;
   /// Bumped by MarkChanged, so the renderer re-uploads edited meshes.
   uint64_t version = 1;
 

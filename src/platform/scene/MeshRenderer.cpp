@@ -18,7 +18,7 @@ void MeshRenderer::OnDisable() { Live().Remove(this, registrySlot_); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return Live().Items(); }
 
-Bounds MeshRenderer::WorldBounds() const {
+MeshBounds MeshRenderer::WorldBounds() const {
   const Matrix4x4& m = transform().LocalToWorldMatrix();
   if (!mesh) {
     Vector3 p = m.GetPosition();

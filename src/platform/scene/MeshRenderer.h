@@ -26,7 +26,7 @@ class MeshRenderer : public Component {
   int sortingOrder = 0;
 
   /// The mesh's box in world space (zero-size at the object when there is no mesh).
-  Bounds WorldBounds() const;
+  MeshBounds WorldBounds() const;
   /// Every renderer that is enabled and active in the hierarchy, in no particular order.
   static const std::vector<MeshRenderer*>& All();
 

@@ -199,3 +199,21 @@ TEST_F(EngineLifecycle, SceneLoadKeepsOnlyPersistentRoots) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(EngineStarts, ABehaviourToggledBeforeItsFirstFrameThenDestroyedIsNeverStarted) {
+  HookLog log;
+  Engine engine;
+  GameObject* o = engine.CreateObject("O");
+  auto* r = o->AddComponent<Recorder>(log, "R");
+  r->SetEnabled(false);
+  r->SetEnabled(true);  // queued for Start again before any frame
+  engine.Destroy(o);
+  engine.Step(0.005f);  // must not touch the freed behaviour
+  for (const std::string& line : log.Take()) EXPECT_NE(line, "R.Start");
+}
+
+}  // namespace
+}  // namespace zk::test
