@@ -40,7 +40,10 @@ class InRun : public ::testing::Test {
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
     AdsPackage::Recorded() = {};
   }
-  void TearDown() override { Time::SetTimeScale(1); }
+  void TearDown() override {
+    Time::SetTimeScale(1);
+    Modules::indexLanguage = 0;
+  }
 
   /// Real seconds of frames at 60 per second.
   void Run(float seconds) {
