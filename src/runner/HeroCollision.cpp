@@ -8,10 +8,12 @@
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
+#include "platform/physics/Bounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "runner/CameraController.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "track/BarrierInformation.h"
@@ -30,7 +32,16 @@ bool InRun() {
 TypeCollider HeroController::ClassifyContact(const Collision& collision) {
   GameObject& other = *collision.gameObject;
   const BarrierInformation* b = other.GetComponent<BarrierInformation>();
-  const Vector3 at = other.transform.Position();
+  // Where the obstacle stands and how high it reaches are read from the touched
+  // collider's box, so they hold whether an obstacle is a scaled unit box or a
+  // group carrying sized colliders.
+  Vector3 at = other.transform.Position();
+  float top = at.y + other.transform.LocalScale().y * 0.5f;
+  if (collision.collider && collision.collider->IsActiveAndEnabled()) {
+    const Bounds box = collision.collider->GetBounds();
+    at = box.center;
+    top = box.Max().y;
+  }
   const float laneOffset = std::fabs(at.x - oldPointBefore.x);
   TypeCollider type = TypeCollider::front;
   if (!collision.contacts.empty() && myCollider) {
@@ -39,7 +50,6 @@ TypeCollider HeroController::ClassifyContact(const Collision& collision) {
     if (local.y < (isDown ? -0.1f : -0.4f)) {
       type = TypeCollider::bottom;
       // Feet deep below the top of an obstacle: running into its foot, not onto it.
-      const float top = at.y + other.transform.LocalScale().y * 0.5f;
       if (b && b->typeBarrier != TypeBarrier::neverFall && p.y < top - 1.5f) type = TypeCollider::front;
     } else if (local.x < -0.05f || local.x > 0.05f) {
       type = local.x < 0 ? TypeCollider::left : TypeCollider::right;
@@ -279,24 +289,14 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
       statusHero = StatusHero::fallC;
       CallAniNew(aniDieCatch, TypeAniRun::dieCatch, false, 1.0f, 0, -1);
       Modules::distanceEnemy = 0;
-      PlaceChaserForCatch();
+      // The chaser keeps its x and comes to the runner's height at its close distance, shown.
+      if (EnemyController* chaser = Chaser()) chaser->SetNearFarPoint(false);
       delay = 3.0f;
       break;
   }
   SceneOps::Show(Modules::panelMissions, false);
   Modules::statusGame = StatusGame::over;
   Invoke("ShowBoxSaveMe", delay);
-}
-
-void HeroController::PlaceChaserForCatch() {
-  // The chaser keeps its x and comes to the runner's height at its close distance, shown.
-  PageMainGame* page = PageMainGame::Find();
-  GameObject* chaser = page ? page->createEnemyLeft.Get() : nullptr;
-  EnemyController* enemy = chaser ? chaser->GetComponent<EnemyController>() : nullptr;
-  if (!enemy) return;
-  chaser->transform.SetPosition(
-      {chaser->transform.Position().x, transform().Position().y, enemy->pointZNear});
-  for (Transform* c : chaser->transform.Children()) c->gameObject().SetActive(true);
 }
 
 void HeroController::ShowBoxSaveMe() {
@@ -325,6 +325,7 @@ void HeroController::SetStopGame() {
 
 void HeroController::SetBackObjectFollow() {
   ResetCameraTimeFollow();
+  if (CameraController* cam = Camera()) cam->SetObjectFollow(Modules::mainCharacter);
   if (GameObject* gate = itemCamera.Get()) Engine::Current().Destroy(gate);
   itemCamera.Reset();
 }

@@ -3,6 +3,7 @@
 #include "runner/HeroController.h"
 
 #include "core/Modules.h"
+#include "core/PageMainGame.h"
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/CameraController.h"
+#include "runner/EnemyController.h"
 
 namespace zk {
 
@@ -134,21 +136,34 @@ void HeroController::SetBodyMode(bool kinematic, bool gravity, bool interpolate)
 
 // ---------------------------------------------------------------- camera and guide
 
-// The camera's smoothing time is owned by the run camera; until it exposes
-// timeFollow these leave its lag as the scene set it.
-void HeroController::SetCameraTimeFollow(float) {}
-void HeroController::ResetCameraTimeFollow() {}
+CameraController* HeroController::Camera() {
+  if (!camera_) camera_ = SceneOps::MainCameraRig();
+  return camera_.Get();
+}
 
-void HeroController::ShowGuide(const std::string& text, Vector3 arrowAngles, bool arrowShown) {
+EnemyController* HeroController::Chaser() {
+  if (!chaser_)
+    if (PageMainGame* page = PageMainGame::Find())
+      if (GameObject* chaser = page->createEnemyLeft.Get()) chaser_ = chaser->GetComponent<EnemyController>();
+  return chaser_.Get();
+}
+
+void HeroController::SetCameraTimeFollow(float value) {
+  if (CameraController* cam = Camera()) cam->timeFollow = value;
+}
+
+void HeroController::ResetCameraTimeFollow() {
+  if (CameraController* cam = Camera()) cam->ResetTimeFollow();
+}
+
+void HeroController::ShowGuide(const std::string& text, GuideArrow arrow, Vector3 arrowAngles) {
   GameObject* panel = Modules::panelGameGuide;
   if (!panel) return;
   if (Transform* t = panel->transform.Find("TextGuide")) SceneOps::SetText(&t->gameObject(), text);
-  if (Transform* t = panel->transform.Find("ArrowGuide")) {
-    if (arrowShown)
-      t->SetLocalEulerAngles(arrowAngles);
-    else
-      t->gameObject().SetActive(false);
-  }
+  Transform* t = panel->transform.Find("ArrowGuide");
+  if (!t) return;
+  if (arrow == GuideArrow::turn) t->SetLocalEulerAngles(arrowAngles);
+  if (arrow == GuideArrow::hide) t->gameObject().SetActive(false);
 }
 
 }  // namespace zk

@@ -18,11 +18,14 @@
 #include "platform/Picture.h"
 #include "platform/anim/AnimationClip.h"
 #include "runner/HeroEnums.h"
+#include "track/TypeItems.h"
 
 namespace zk {
 
 class Animation;
+class CameraController;
 class Collider;
+class EnemyController;
 class GameObject;
 class Rigidbody;
 struct Collision;
@@ -34,7 +37,7 @@ class HeroController : public Behaviour {
   ZK_BEHAVIOUR(HeroController, ZK_METHOD(HeroController, UpdateFarEnemy),
                ZK_METHOD(HeroController, CheckCeintBlock), ZK_METHOD(HeroController, ShowBoxSaveMe),
                ZK_METHOD(HeroController, SetBackObjectFollow), ZK_METHOD(HeroController, ReStart),
-               ZK_METHOD(HeroController, SetStopGame))
+               ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide))
 
   // ---- identity and menu data (asset) ----
   std::string idHero = "001";
@@ -181,6 +184,7 @@ class HeroController : public Behaviour {
   void RunMoveHero();
   /// Ends the glide in the target lane.
   void SetDoneMoveLeftRight();
+  /// The position of the lane the runner left or stands in.
   Vector3 GetOldPoint() const { return oldPointBefore; }
 
   // ================================================================ jump, roll and fall
@@ -243,19 +247,27 @@ class HeroController : public Behaviour {
   // ================================================================ power-ups and the hoverboard
   /// A double tap: rides a hoverboard when one may be used.
   void UseSkis();
+  /// Ends the tutorial's display.
+  void RemoveGuide();
   /// The hoverboard is lost instead of a crash.
   void RebornSkis();
   /// Ends the hoverboard.
   void RemoveSkisItem(bool setAni);
+  /// Back from the board run clip to the one on foot.
   void SetAniRemoveSkis();
   /// The continue path: removes every item model from the runner.
   void ResetItemUse();
+  /// Hands a collected pickup (or an in-run purchase, useBuy) to the power-up logic.
+  void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  /// End the trampoline, jetpack or hoverbike (and its flight boost), with its landing clip when setAni.
   void RemoveJumperItem(bool setAni);
   void RemoveRocketItem(bool setAni);
   void RemoveCableItem(bool setAni);
+  /// The landing clip of the flight in use, then the run mode from the board and magnet flags.
   void SetAniRemoveJumperRocketCable();
+  /// Track speed, speed particles and collider width back to normal.
   void RemoveEffectItemFly();
-  /// The balloon's lift-off and climb.
+  /// The balloon's lift-off, and its climb every frame.
   void FlyBalloon();
   void RunFlyBalloon();
   /// The drop from the bonus road (0 fell through, 1 crashed).
@@ -279,14 +291,19 @@ class HeroController : public Behaviour {
   /// The camera's smoothing time, and its rest value.
   void SetCameraTimeFollow(float value);
   void ResetCameraTimeFollow();
-  /// Guide panel text and arrow of the first-run tutorial.
-  void ShowGuide(const std::string& text, Vector3 arrowAngles, bool arrowShown);
+  enum class GuideArrow { keep, turn, hide };
+  /// Guide panel text of the first-run tutorial, and what becomes of its arrow.
+  void ShowGuide(const std::string& text, GuideArrow arrow, Vector3 arrowAngles = {});
   void CheckWorldBounds();
-  void PlaceChaserForCatch();
+  /// The run camera and the chaser of the main screen, found once and kept.
+  CameraController* Camera();
+  EnemyController* Chaser();
   TypeCollider ClassifyContact(const Collision& collision);
   void DispatchContact(const Collision& collision);
 
   Ref<Rigidbody> body_;
+  Ref<CameraController> camera_;
+  Ref<EnemyController> chaser_;
 };
 
 /// The identity number of an object, as stored in checkEnterExitCol.

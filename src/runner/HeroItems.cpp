@@ -2,11 +2,17 @@
 // the board, and stripping item models on a continue.
 
 #include "core/Modules.h"
+#include "core/PageMainGame.h"
 #include "core/SceneOps.h"
+#include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
 #include "runner/HeroController.h"
 
 namespace zk {
+
+namespace {
+const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::indexLanguage)]; }
+}  // namespace
 
 void HeroController::ResetItemUse() {
   GameObject* runner = Modules::mainCharacter;
@@ -90,12 +96,60 @@ void HeroController::RemoveEffectItemFly() {
   }
 }
 
-// The countdown panels of the timed power-ups, the hoverboard ride itself, the
-// balloon flight and the bonus road build on these entry points; until they are
-// in the game no flight countdown shows, no board is taken from the stock, and
-// no balloon or bonus road starts.
+void HeroController::UseSkis() {
+  if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis() ||
+      Modules::totalSkis < 1)
+    return;
+  if (Modules::gameGuide == "YES" && Modules::stepGuide == 4) {
+    Modules::stepGuide = 5;
+    if (Modules::totalHeadStart < 1) {
+      ShowGuide(Tr(AllLanguages::playBeginMove), GuideArrow::keep);
+      Modules::gameGuide = "NO";
+      Modules::SaveGameGuide();
+      Invoke("RemoveGuide", 1.0f);
+    } else {
+      // The last step of the tutorial is the head start.
+      Modules::SetAllowHoverbike(true);
+      ShowGuide(Tr(AllLanguages::playUseHoverbike), GuideArrow::keep);
+      if (Modules::panelGameGuide)
+        if (Transform* icon = Modules::panelGameGuide->transform.Find("IconItemBuy"))
+          SceneOps::SetImageEnabled(&icon->gameObject(), true);
+    }
+  }
+  if (Modules::gameGuide == "YES" && Modules::stepGuide != 5) return;
+  Modules::PlayAudioClipFree(Modules::audioUpSkis);
+  Modules::useSkis = true;
+  Modules::totalSkis -= 1;
+  Modules::SaveSkis();
+  skisNow = Modules::SetModelUseItem(&gameObject(), codeBody, mySkis, "Skis", true);
+  if (aniCallSkis) {
+    if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
+    if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;
+    // The board run clip comes when the hop onto the board ends.
+    CallAniNew(aniCallSkis, TypeAniRun::callSkis, false, 1.0f, 0, -1);
+  } else {
+    RemoveSpeedSlow();
+    if (typeAniRun == TypeAniRun::runMagnet) {
+      typeAniRun = TypeAniRun::runSkisMagnet;
+      CallAniNew(aniRunSkisMagnet, typeAniRun, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+    } else if (typeAniRun == TypeAniRun::runNormal) {
+      typeAniRun = TypeAniRun::runSkis;
+      CallAniNew(aniRunSkis, typeAniRun, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+    }
+  }
+  ResetDown(false, false);
+}
+
+void HeroController::RemoveGuide() {
+  SceneOps::Show(Modules::panelGameGuide, false);
+  if (PageMainGame* page = PageMainGame::Find()) page->ShowMissionsChallenge();
+}
+
+// The countdown panels of the timed power-ups, the balloon flight and the bonus
+// road build on these entry points; until they are in the game no flight
+// countdown shows, a hoverboard lasts until it is lost, and no balloon or bonus
+// road starts.
 bool HeroController::FlightCountdownShowing() const { return false; }
-void HeroController::UseSkis() {}
 void HeroController::FlyBalloon() {}
 void HeroController::RunFlyBalloon() {}
 void HeroController::SetDownBonusRoad(int) {}

@@ -14,8 +14,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/CameraController.h"
+#include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "track/BarrierInformation.h"
+#include "track/TerrainController.h"
 
 namespace zk {
 
@@ -34,7 +36,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
   }
   if (Modules::gameGuide == "YES" && Modules::stepGuide == 2) {
     Modules::stepGuide = 3;
-    ShowGuide(Tr(AllLanguages::playSwipeDown), {0, 0, 90}, true);
+    ShowGuide(Tr(AllLanguages::playSwipeDown), GuideArrow::turn, {0, 0, 90});
   }
   Modules::PlayAudioClipFree(Modules::audioSwipeUp);
   JumpHero();
@@ -149,7 +151,7 @@ void HeroController::RunJumpHero() {
   if (climbing) {
     SetCameraTimeFollow(timeLerpJump * y);
     // The camera's pitch drops by 70 degrees per second while a flight climbs.
-    if (CameraController* cam = SceneOps::MainCameraRig()) {
+    if (CameraController* cam = Camera()) {
       Vector3 e = cam->transform().EulerAngles();
       float pitch = e.x > 180.f ? e.x - 360.f : e.x;
       pitch = std::max(0.f, pitch - 70.f * Time::DeltaTime());
@@ -235,7 +237,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
   }
   if (Modules::gameGuide == "YES" && Modules::stepGuide == 3) {
     Modules::stepGuide = 4;
-    ShowGuide(Tr(AllLanguages::playUseHoverboard), {}, false);
+    ShowGuide(Tr(AllLanguages::playUseHoverboard), GuideArrow::hide);
   }
   Modules::PlayAudioClipFree(Modules::audioSwipeDown);
   SetRigibodyNormal();

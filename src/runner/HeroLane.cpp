@@ -27,7 +27,7 @@ void HeroController::MoveLeft(bool checkMoreMove) {
   if (numberLaneOld <= -1 && (Modules::gameGuide == "YES" || Modules::useBonus || FlightInUse())) return;
   if (Modules::gameGuide == "YES" && Modules::stepGuide == 0) {
     Modules::stepGuide = 1;
-    ShowGuide(Tr(AllLanguages::playSwipeRight), {0, 0, 180}, true);
+    ShowGuide(Tr(AllLanguages::playSwipeRight), GuideArrow::turn, {0, 0, 180});
   }
   Modules::PlayAudioClipFree(Modules::audioSwipeMove);
   MoveHero(true);
@@ -61,7 +61,7 @@ void HeroController::MoveRight(bool checkMoreMove) {
   if (numberLaneOld >= 1 && (Modules::gameGuide == "YES" || Modules::useBonus || FlightInUse())) return;
   if (Modules::gameGuide == "YES" && Modules::stepGuide == 1) {
     Modules::stepGuide = 2;
-    ShowGuide(Tr(AllLanguages::playSwipeUp), {0, 0, 270}, true);
+    ShowGuide(Tr(AllLanguages::playSwipeUp), GuideArrow::turn, {0, 0, 270});
   }
   Modules::PlayAudioClipFree(Modules::audioSwipeMove);
   MoveHero(false);

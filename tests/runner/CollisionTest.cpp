@@ -1,5 +1,7 @@
 // Contact classification, stumbles and the chaser distance, push-backs and deaths.
 
+#include <cmath>
+
 #include "RunnerFixture.h"
 #include "platform/physics/Collision.h"
 
@@ -244,6 +246,23 @@ TEST_F(Contacts, ClassificationByPointAndObstacle) {
   }
 }
 
+TEST_F(Contacts, AnObstacleOfSizedCollidersOnAGroundLevelObjectReadsItsTopFromTheColliders) {
+  // The track's obstacles are objects at ground level carrying colliders with a centre and a size.
+  SpawnRunning();
+  GameObject* train = engine.CreateObject("Train");
+  train->transform.SetPosition({0, 0, 12});
+  train->layer = LayerMask::NameToLayer("KVL-Barrier");
+  auto* solid = train->AddComponent<BoxCollider>();
+  solid->SetCenter({0, 2.75f, 0});
+  solid->SetSize({4.2f, 5.5f, 20});
+  train->AddComponent<BarrierInformation>();
+  Modules::useJumper = true;  // only the class
+  EXPECT_EQ(Touch(train, {0, -0.45f, 0.5f}), TypeCollider::front) << "feet 5 below the roof";
+  hero->transform().SetPosition({0, 5.3f, 0});
+  EXPECT_EQ(Touch(train, {0, -0.45f, 0.5f}), TypeCollider::bottom) << "feet at the roof";
+  Modules::useJumper = false;
+}
+
 TEST_F(Contacts, WhatEachClassDoes) {
   SpawnRunning();
   GameObject* ahead = Obstacle(0, 1, {4.2f, 1.6f, 1}, TypeBarrier::normal, TypeFalling::back);
@@ -427,6 +446,22 @@ TEST_F(RunnerTest, GlidingIntoATrainsSideStumblesAndPushesBackToTheLaneLeft) {
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   EXPECT_TRUE(hero->mesAniRunNow == TypeAniRun::seeSideLeft ||
               hero->mesAniRunNow == TypeAniRun::seeSideRight);
+}
+
+TEST_F(RunnerTest, ARampSlidingUnderTheRunnerLiftsItOntoTheWagonBehind) {
+  SpawnRunning();
+  // A 10-long ramp up to 5.5 and a wagon right behind it, both taken from the front without harm.
+  const float pitch = -std::atan2(5.5f, 10.0f) * Mathf::Rad2Deg;
+  GameObject* ramp =
+      Box("Ramp", {0, 2.45f, 16}, {4.2f, 0.6f, std::sqrt(100.0f + 5.5f * 5.5f)}, "KVL-Barrier");
+  ramp->transform.SetEulerAngles({pitch, 0, 0});
+  ramp->AddComponent<BarrierInformation>()->typeBarrier = TypeBarrier::neverFall;
+  ramp->AddComponent<Slide>()->speed = 17;
+  Obstacle(0, 21, {4.2f, 5.5f, 30}, TypeBarrier::neverFall, TypeFalling::front, 17);
+  Seconds(2.0f);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_NEAR(Pos().y, 5.5f, 0.1f);
+  EXPECT_EQ(Pos().z, 0.0f) << "the runner does not advance or fall back";
 }
 
 TEST_F(RunnerTest, SuperSneakersReachATrainRoofAndTheRunnerRunsOnIt) {

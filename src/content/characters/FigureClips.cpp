@@ -132,13 +132,14 @@ Pose HoldMagnet(Pose p) {
   return p;
 }
 
-/// Standing on the board, turned a little sideways, knees soft; sway from -1 to 1.
+/// Standing on the board sideways, feet along it, knees soft, shoulders and head
+/// turned back towards the run; sway from -1 to 1. The body is raised onto the deck.
 Pose BoardStance(const FigureStyle& s, float sway) {
   Pose p;
-  p.hips = {0, 28, 0};
-  p.hipsPos = {0, 0.05f - 0.22f, 0};
-  p.spine = {s.lean * 0.8f, -14, 0};
-  p.head = {-6, -16, 0};
+  p.hips = {0, 70, 0};
+  p.hipsPos = {0, 0.15f, 0};
+  p.spine = {s.lean * 0.8f, -40, 0};
+  p.head = {-6, -28, 0};
   p.legL = {-32, 0, -14};
   p.legR = {-22, 0, 14};
   p.shinL = {55, 0, 0};

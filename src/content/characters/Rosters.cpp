@@ -49,7 +49,8 @@ PrefabRef CharacterPrefab(const CharacterDef& def) {
   return MakePrefab("Hero" + def.id, [def, style]() -> GameObject* {
     GameObject* root = GameObject::Create("Hero" + def.id);
     auto* body = root->AddComponent<Rigidbody>();
-    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    // The runner never advances: z stays 0, so a ramp sliding under it lifts it instead of pushing it back.
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionZ);
     body->SetInterpolation(RigidbodyInterpolation::Interpolate);
     auto* player = root->AddComponent<Animation>();
     auto* hero = root->AddComponent<HeroController>();
