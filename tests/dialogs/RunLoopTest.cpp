@@ -54,30 +54,31 @@ TEST_F(RunLoop, CrashContinueCrashAndDeclineEndsInGameOverWithKeysPaidAndCoinsSa
   Modules::totalCoin = 100;
   Click("PageMainGame.ClickPlayGameTap");
   ASSERT_TRUE(Until([] { return Modules::statusGame == StatusGame::play; }, 10));
-  // Coins the run has collected; a continue keeps them and the game over banks them.
-  Modules::coinPlayer = 7;
 
   ASSERT_TRUE(Until([] { return Modules::statusGame == StatusGame::over; }, 60)) << "no crash";
   ASSERT_TRUE(Until([&] { return OfferShown(); }, 4)) << "no continue offer after the crash";
   Until([] { return false; }, 0.5f);
+  const int coinsBefore = Modules::coinPlayer;
   Click("MessageSaveMe.ButtonSaveMeClick");
   engine.Step(kFrame);
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   EXPECT_EQ(Modules::totalKey, 2);
   EXPECT_EQ(Modules::distanceEnemy, 2);
-  EXPECT_EQ(Modules::coinPlayer, 7);
+  EXPECT_EQ(Modules::coinPlayer, coinsBefore) << "a continue keeps the run's coins";
 
   ASSERT_TRUE(Until([] { return Modules::statusGame == StatusGame::over; }, 60)) << "no second crash";
   ASSERT_TRUE(Until([&] { return OfferShown(); }, 4));
   EXPECT_EQ(Modules::timeSaveMe, 1);
+  const int coins = Modules::coinPlayer;
+  EXPECT_GT(coins, 0) << "the run collected coins";
   // Nobody answers: declined after 3 s of game time.
   ASSERT_TRUE(Until([&] { return !OfferShown(); }, 3.2f));
   EXPECT_TRUE(Modules::showScorePlay) << "game over";
   EXPECT_FALSE(Modules::containMainGame->ActiveSelf()) << "a page after the run is open";
   EXPECT_EQ(Modules::totalKey, 2);
   EXPECT_EQ(SaveLoadData::LoadData("SaveKey", true), "2");
-  EXPECT_EQ(Modules::totalCoin, 107);
-  EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "107");
+  EXPECT_EQ(Modules::totalCoin, 100 + coins);
+  EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), std::to_string(100 + coins));
   EXPECT_EQ(ReportedStates(), (std::vector<std::string>{"menu", "start", "play", "over", "play", "over"}));
 }
 
