@@ -71,11 +71,14 @@ constexpr Color kSkin = Color(0.93f, 0.74f, 0.58f);
 constexpr Color kBadge = Color(1.0f, 0.80f, 0.15f);
 constexpr Color kBoots = Color(0.06f, 0.06f, 0.07f);
 
-// Joint rest heights (metres above the feet).
+constexpr float kWorldScale = 1.6f;
+// Joint rest heights (metres above the feet, before kWorldScale).
 constexpr float kHips = 0.95f;
 
 void BuildFigure(GameObject* root) {
   GameObject* figure = Joint("Figure", root, {0, 0, 0});
+  // Built at a person's size; the runners of this world stand about three units tall.
+  figure->transform.SetLocalScale({kWorldScale, kWorldScale, kWorldScale});
   GameObject* hips = Joint("Hips", figure, {0, kHips, 0});
   Part("Pelvis", hips, {0, -0.04f, 0}, Shape::Box, {0.42f, 0.2f, 0.26f}, kUniformDark)
       ->GetComponent<MeshRenderer>()
@@ -212,6 +215,7 @@ PrefabRef ChaserTemplate() {
 PrefabRef ChaserCarTemplate() {
   static PrefabRef prefab = MakePrefab("CarPolice", [] {
     GameObject* car = GameObject::Create("CarPolice");
+    car->transform.SetLocalScale({kWorldScale, kWorldScale, kWorldScale});
     constexpr Color kWhite(0.94f, 0.95f, 0.97f), kBlack(0.08f, 0.08f, 0.1f), kGlass(0.35f, 0.55f, 0.75f);
     Part("Body", car, {0, 0.55f, 0}, Shape::Box, {1.9f, 0.6f, 4.3f}, kWhite)
         ->GetComponent<MeshRenderer>()

@@ -299,8 +299,8 @@ void BuildMainScene() {
   camContent->AddComponent<Animator>()->SetController(MainScreenController());
   page->enemyLeft = ChaserTemplate();
   page->policeCar = ChaserCarTemplate();
-  page->pointStartEnemyLeft = {-1.3f, 0, -1.1f};
-  page->pointPoliceCar = {-3.4f, 0, -5.5f};
+  page->pointStartEnemyLeft = {-2.3f, 0, -2.0f};
+  page->pointPoliceCar = {-5.6f, 0, -9.0f};
 
   GameObject& canvas = CanvasRoot("CanvasMain", &main->transform, 0);
   // The run's touch surface: every press no control takes.

@@ -13,9 +13,9 @@ namespace {
 // Views relative to the rig (the ground under the runner, who stands at the origin
 // facing +z). The menu view looks at the runner's face from the front right; the
 // run view is the follow offset, so the follow starts where the move-in ends.
-constexpr Vector3 kMenuPoint{1.6f, 2.0f, 5.0f}, kMenuAngle{10, 197, 0};
+constexpr Vector3 kMenuPoint{2.8f, 3.6f, 8.6f}, kMenuAngle{10, 197, 0};
 // Half way the camera passes the runner's right side, clear of the chaser on the left.
-constexpr Vector3 kSidePoint{4.2f, 3.2f, 0.2f}, kSideAngle{16, 270, 0};
+constexpr Vector3 kSidePoint{7.4f, 5.6f, 0.3f}, kSideAngle{16, 270, 0};
 constexpr Vector3 kRunPoint{0, 5.6f, -9.5f}, kRunAngle{16, 360, 0};
 constexpr float kMoveSeconds = 0.6f;
 }  // namespace
@@ -53,7 +53,7 @@ GameObject& BuildCameraRig(Transform* parent) {
   view->transform.SetLocalEulerAngles(kMenuAngle);
   view->tag = "MainCamera";
   Camera* lens = view->AddComponent<Camera>();
-  lens->fieldOfView = 60;
+  lens->fieldOfView = 62;
   lens->nearClipPlane = 0.3f;
   lens->farClipPlane = 260;
   auto* camera = view->AddComponent<CameraController>();

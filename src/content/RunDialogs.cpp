@@ -145,8 +145,9 @@ void BuildNotEnoughKeys(PageMainGame& page, Transform* dialogs) {
   page.textTotalKeySave =
       &Label("textTotalKeySave", &owned.transform(), Anchor::Right, {-12, 0}, {84, 50}, "0", 30).gameObject();
 
-  MakeButton("ButtonGetKeys", frame, Anchor::Center, {0, -34}, {240, 56}, Palette::kGreen,
-             En(AllLanguages::menuGetKeys), message, "ButtonGetKeys", 22);
+  Button& getKeys = MakeButton("ButtonGetKeys", frame, Anchor::Center, {0, -34}, {240, 56}, Palette::kGreen,
+                               En(AllLanguages::menuGetKeys), message, "ButtonGetKeys", 22);
+  message->textGetKeys = LabelObject(getKeys);
   Button& apply = MakeButton("ButtonApply", frame, Anchor::Bottom, {-88, 22}, {160, 60}, Palette::kBlue,
                              En(AllLanguages::menuApply), message, "ButtonApply", 24);
   Button& cancel = MakeButton("ButtonCancel", frame, Anchor::Bottom, {88, 22}, {160, 60}, Palette::kRed,

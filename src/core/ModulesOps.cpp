@@ -9,8 +9,13 @@
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "store/ButtonItemBuy.h"
 #include "store/ItemAddHero.h"
+#include "track/BarrierController.h"
+#include "track/BarrierInformation.h"
+#include "track/ItemInformation.h"
 
 namespace zk {
 
@@ -113,7 +118,26 @@ void Modules::ResetChallenge() {}
 
 namespace zk {
 
-void Modules::ClearAroundRunner(Vector3, float) {}
+void Modules::ClearAroundRunner(Vector3 center, float radius) {
+  // Pickups are triggers: the query must see them too.
+  const std::vector<Collider*> found =
+      Physics::OverlapSphere(center, radius, Physics::AllLayers, QueryTriggerInteraction::Collide);
+  for (Collider* c : found) {
+    GameObject& o = c->gameObject();
+    if (o.IsDestroying()) continue;
+    if (const BarrierInformation* b = o.GetComponent<BarrierInformation>(); b && !b->neverDestroy) {
+      GameObject& obstacle = b->ParentBarrier();
+      if (auto* controller = obstacle.GetComponent<BarrierController>()) controller->ResetBarrier();
+      obstacle.SetActive(false);
+    }
+    if (ItemInformation* item = o.GetComponent<ItemInformation>()) {
+      const TypeItems kind = item->typeItem;
+      if (kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner) continue;
+      item->ResetItem();
+      o.SetActive(false);
+    }
+  }
+}
 void Modules::PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin) {
   if (!audio || volumeAction < 1) return;
   float pitch = 1.0f;

@@ -2,11 +2,15 @@
 
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
+#include "core/SceneOps.h"
+#include "i18n/AllLanguages.h"
 #include "platform/GameObject.h"
 
 namespace zk {
 
 void MessageBuyKeys::StartShowMessage() {
+  SceneOps::SetFont(textGetKeys, false);
+  SceneOps::SetText(textGetKeys, AllLanguages::menuGetKeys[static_cast<size_t>(Modules::indexLanguage)]);
   PageMainGame* page = PageMainGame::Find();
   if (!page) return;
   page->UpdateNeedKeys(Modules::PriceReborn());

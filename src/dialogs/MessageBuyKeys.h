@@ -4,14 +4,20 @@
 // dialog, and from then on decides between continuing and declining.
 
 #include "platform/Behaviour.h"
+#include "platform/Object.h"
 
 namespace zk {
+
+class GameObject;
 
 class MessageBuyKeys : public Behaviour {
  public:
   ZK_BEHAVIOUR(MessageBuyKeys, ZK_METHOD(MessageBuyKeys, StartShowMessage),
                ZK_METHOD(MessageBuyKeys, ButtonApply), ZK_METHOD(MessageBuyKeys, ButtonCancel),
                ZK_METHOD(MessageBuyKeys, ButtonGetKeys))
+
+  /// Caption of the button that opens the free-key dialog.
+  Ref<GameObject> textGetKeys;
 
   /// Writes the keys the next continue costs and the keys owned into the main screen's labels.
   void StartShowMessage();

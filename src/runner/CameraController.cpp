@@ -69,8 +69,9 @@ float CameraController::FollowHeightOffset(Vector3 followed) const {
   if (Modules::statusGame == StatusGame::flyScene || Modules::allowUseHoverbike) return deltaPoint.y;
   // Only the runner itself is damped: a gate view or a flight keeps the plain offset.
   GameObject* target = objectFollow.Get();
-  if (!target || target != Modules::mainCharacter.Get() || !target->GetComponent<HeroController>())
-    return deltaPoint.y;
+  const HeroController* runner =
+      target && target == Modules::mainCharacter.Get() ? target->GetComponent<HeroController>() : nullptr;
+  if (!runner || runner->hideMeshBonus) return deltaPoint.y;
   const float base = followed.y < heightBasic ? heightUnder : heightBasic;
   if (followed.y >= base + heightMaxAllow) return deltaPoint.y;
   return deltaPoint.y - (followed.y - base) / numConver;

@@ -25,8 +25,8 @@ class CameraController : public Behaviour {
   /// The rest value of timeFollow, taken when the camera is created.
   float originTimeFollow = 0.25f;
   /// The start view, and the offset and angle added to the followed object in a run.
-  Vector3 originPoint{0, 3.7f, -5.2f};
-  Vector3 originAngle{17, 0, 0};
+  Vector3 originPoint{0, 5.6f, -9.5f};
+  Vector3 originAngle{16, 0, 0};
   Vector3 originDeltaPoint, deltaPoint, deltaAngle;
   bool mesStartFollow = false;
   Vector3 velocityPoint, velocityRotate;

@@ -84,10 +84,9 @@ void EnemyController::FixedUpdate() {
   stepHero.push_back(hero->transform().Position());
   aniHero.push_back(hero->statusHero);
   if (static_cast<int>(stepHero.size()) < timeDelayFollow) return;
-  float x = stepHero.front().x;
   // Once the run is over the chaser goes for the lane the runner is pushed back
   // to, not for where it was a moment ago.
-  if (Modules::statusGame == StatusGame::over) x = hero->transform().Position().x;
+  const float x = Modules::statusGame == StatusGame::over ? hero->oldPointBefore.x : stepHero.front().x;
   const Vector3 me = transform().Position();
   pointNewEnemy = {x - detalPoint.x, me.y, me.z};
   mesRunAniNow = aniHero.front();

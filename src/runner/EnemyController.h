@@ -29,7 +29,7 @@ class EnemyController : public Behaviour {
   /// Playback speed factor of every clip started through CallAniNew.
   float numEditSpeed = 0.75f;
   /// z of the close and the far position; x taken at a restart.
-  float pointZNear = -2.1f, pointZFar = -12.0f, pointX = -0.8f;
+  float pointZNear = -1.8f, pointZFar = -22.0f, pointX = -1.1f;
   /// Length of the replay queue in physics steps (the replay is one step shorter).
   int timeDelayFollow = 10;
   /// Approach and retreat speed in units of Modules::speedGame per second.

@@ -36,11 +36,14 @@ class InRun : public ::testing::Test {
     Modules::gameGuide = "NO";
     page->ClickPlayGame(false);
     // The camera moves in, then the runner's start clip plays.
-    for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 10 * 60 && Modules::statusGame != StatusGame::play; ++i) engine.Step(kFrame);
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
     AdsPackage::Recorded() = {};
   }
-  void TearDown() override { Time::SetTimeScale(1); }
+  void TearDown() override {
+    Time::SetTimeScale(1);
+    Modules::indexLanguage = 0;
+  }
 
   /// Real seconds of frames at 60 per second.
   void Run(float seconds) {

@@ -2,6 +2,7 @@
 
 #include "RunFixture.h"
 #include "dialogs/MessageSaveMe.h"
+#include "i18n/AllLanguages.h"
 #include "platform/ui/Image.h"
 #include "runner/EnemyController.h"
 
@@ -177,6 +178,29 @@ TEST_F(SaveMe, ATapBesideTheBoxDeclinesAtOnce) {
   EXPECT_FALSE(Shown(Modules::mesSaveMeBox));
   EXPECT_TRUE(Modules::showScorePlay);
   EXPECT_FALSE(Modules::containMainGame->ActiveSelf());
+}
+
+TEST_F(SaveMe, DialogsSpeakTheLanguageInUseWhenTheyOpen) {
+  const size_t fr = 2;
+  Modules::indexLanguage = static_cast<int>(fr);
+  Modules::timeSaveMe = 1;
+  Modules::totalKey = 1;
+  Crash();
+  EXPECT_EQ(TextOf(Modules::mesSaveMeBox, "TextTitle"), AllLanguages::playSaveMe[fr]);
+  EXPECT_EQ(TextOf(Modules::mesSaveMeBox, "butShareVideo"), AllLanguages::menuUpVideo[fr]);
+  Run(0.3f);
+  Click("MessageSaveMe.ButtonSaveMeClick");
+  EXPECT_EQ(TextOf(Modules::mesNotEnoughKey, "textNeedKeys"), AllLanguages::playKeyNeed[fr] + " 2");
+  EXPECT_EQ(TextOf(Modules::mesNotEnoughKey, "ButtonGetKeys"), AllLanguages::menuGetKeys[fr]);
+  Click("MessageBuyKeys.ButtonCancel");
+
+  Modules::statusGame = StatusGame::play;
+  Modules::containMainGame->SetActive(true);
+  page->ButtonPauseGameClick();
+  EXPECT_EQ(TextOf(page->mesPauseGame, "ButtonGoHome"), AllLanguages::playGoHome[fr]);
+  EXPECT_EQ(TextOf(page->mesPauseGame, "ButtonSetting"), AllLanguages::playSetting[fr]);
+  Click("MessagePauseGame.ButtonCloseClick");
+  EXPECT_EQ(TextOf(page->mesCountTime, "textStartIn"), AllLanguages::playStartIn[fr]);
 }
 
 }  // namespace

@@ -139,24 +139,26 @@ TEST_F(CameraFollow, UnderACeilingTheCameraRisesOnlyPartOfTheWay) {
   GameObject* gate = engine.CreateObject("PointFollow");
   struct Case {
     const char* what;
-    bool overhead, jetpack;
+    bool overhead, jetpack, bonusRoad;
     GameObject* follow;
     float runnerY;
     float dampedBy;  // (runner y - base) / 2.5
   } cases[] = {
-      {"open sky", false, false, runner, 2.0f, 0},
-      {"ceiling", true, false, runner, 2.0f, (2.0f + 1.0f) / 2.5f},
-      {"ceiling, low ground", true, false, runner, -10.0f, (-10.0f + 20.7f) / 2.5f},
-      {"ceiling, between the grounds", true, false, runner, -3.0f, 0},
-      {"ceiling, far above", true, false, runner, 14.5f, 0},
-      {"ceiling, jetpack", true, true, runner, 2.0f, 0},
-      {"ceiling, gate view", true, false, gate, 2.0f, 0},
+      {"open sky", false, false, false, runner, 2.0f, 0},
+      {"ceiling", true, false, false, runner, 2.0f, (2.0f + 1.0f) / 2.5f},
+      {"ceiling, low ground", true, false, false, runner, -10.0f, (-10.0f + 20.7f) / 2.5f},
+      {"ceiling, between the grounds", true, false, false, runner, -3.0f, 0},
+      {"ceiling, far above", true, false, false, runner, 14.5f, 0},
+      {"ceiling, jetpack", true, true, false, runner, 2.0f, 0},
+      {"ceiling, runner hidden for the bonus road", true, false, true, runner, 2.0f, 0},
+      {"ceiling, gate view", true, false, false, gate, 2.0f, 0},
   };
   for (const Case& c : cases) {
     StartFollowing();
     camera->objectFollow = c.follow;
     Modules::allowUseHoverbike = !c.overhead;
     Modules::useRocket = c.jetpack;
+    runner->GetComponent<HeroController>()->hideMeshBonus = c.bonusRoad;
     c.follow->transform.SetPosition({0, c.runnerY, 0});
     Run(3.0f);
     EXPECT_NEAR(Cam().Position().y, c.runnerY + camera->deltaPoint.y - c.dampedBy, 1e-3f) << c.what;

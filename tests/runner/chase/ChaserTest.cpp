@@ -119,6 +119,8 @@ TEST_F(Chase, FollowsOnlyWithTheClockRunningOutsideMenuStartAndPause) {
 }
 
 TEST_F(Chase, AStumbleBringsItInWithTheNearSoundAndItRetreatsAndHidesLater) {
+  // It covers the distance at 15 x speedGame units a second.
+  const float travel = (chaser->pointZNear - chaser->pointZFar) / (15 * Modules::speedGame);
   Modules::distanceEnemy = 2;
   chaser->ReStart(false);
   Run(0.1f);
@@ -131,21 +133,20 @@ TEST_F(Chase, AStumbleBringsItInWithTheNearSoundAndItRetreatsAndHidesLater) {
   EXPECT_TRUE(Shown());
   EXPECT_EQ(TakeSound(), Modules::audioPoNear);
   EXPECT_GT(Position().z, chaser->pointZFar);
-  // 15 x speedGame units a second: 8.8 units take about 0.75 s.
-  Run(0.6f);
+  Run(travel - 0.1f);
   EXPECT_LT(Position().z, chaser->pointZNear);
-  Run(0.3f);
+  Run(0.12f);
   EXPECT_EQ(Position().z, chaser->pointZNear);
-  Run(4.1f);
+  Run(5.0f - travel - 0.04f);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(TakeSound(), nullptr);
 
   Modules::distanceEnemy = 2;  // the runner's timer, timeFarEnemy seconds after the stumble
   Step();
   EXPECT_EQ(TakeSound(), Modules::audioPoFar);
-  Run(0.6f);
+  Run(travel - 0.1f);
   EXPECT_TRUE(Shown());
-  Run(0.3f);
+  Run(0.12f);
   EXPECT_EQ(Position().z, chaser->pointZFar);
   EXPECT_FALSE(Shown());
 }
@@ -180,9 +181,13 @@ TEST_F(Chase, TheEndOfARunPlaysTheCatchOrTheStunClipOnce) {
       EXPECT_EQ(Position(), (Vector3{x, 0.5f, chaser->pointZNear})) << c.clip;
       EXPECT_TRUE(Shown());
     }
+    // The runner is pushed back to the lane it came from; the chaser heads there at once.
+    runner->transform.SetPosition({2.0f, 0.5f, 0});
+    hero->oldPointBefore = {5.0f, 0.5f, 0};
     Modules::statusGame = StatusGame::over;
     Step();
     EXPECT_TRUE(Clips().IsPlaying(c.clip)) << c.clip;
+    EXPECT_EQ(chaser->pointNewEnemy.x, 5.0f - chaser->detalPoint.x) << c.clip;
     EXPECT_EQ(chaser->overGame, c.death != StatusHero::jump);
     if (c.death == StatusHero::jump) continue;
     // Played once; nothing takes over afterwards while the run is over.
