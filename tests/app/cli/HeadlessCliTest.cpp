@@ -75,7 +75,7 @@ TEST_F(HeadlessCli, BadOptionOrBadInputLineExitsNonZeroWithOneLine) {
 
   fs::path input = dir / "in.txt";
   std::ofstream(input) << "0.5 swipe left\n1.0 wobble\n";
-  Result badLine = RunZorvik("--headless --seconds 2 --input " + input.string());
+  Result badLine = RunZorvik("--headless --seconds 2 --data-dir " + (dir / "data").string() + " --input " + input.string());
   EXPECT_NE(badLine.exitCode, 0);
   EXPECT_NE(badLine.out.find("in.txt:2: unknown action 'wobble'"), std::string::npos) << badLine.out;
 }
