@@ -35,6 +35,9 @@ struct Layout {
   bool passable;
   int length = 70;
 };
+/// Names a case in test listings.
+void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
+
 
 class Passability : public ::testing::TestWithParam<Layout> {
  protected:

@@ -89,6 +89,9 @@ struct BadCase {
   int line;
   const char* reason;
 };
+/// Names a case in test listings by the reason it expects.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.reason; }
+
 
 class TrackLoaderRejects : public ::testing::TestWithParam<BadCase> {};
 
