@@ -58,6 +58,7 @@ Image& Panel(const std::string& name, Transform* parent, Anchor anchor, Vector2 
   RectTransform& rt = Element(name, parent, anchor, offset, size);
   Image* img = rt.gameObject().AddComponent<Image>();
   img->SetPicture(picture ? picture : RoundPanel());
+  if (!picture) img->SetSliceBorder(18);  // round corners stay round on any size
   img->SetColor(color);
   return *img;
 }

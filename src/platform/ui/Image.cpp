@@ -56,6 +56,11 @@ Vector2 SquareEdge(float angle) {
 
 }  // namespace
 
+void Image::SetSliceBorder(float pixels) {
+  sliceBorder_ = std::max(0.f, pixels);
+  MarkDirty();
+}
+
 void Image::PopulateMesh(UiMesh& out, Color vc) const {
   const RectTransform* rt = GetRectTransform();
   if (!rt) return;
@@ -74,6 +79,20 @@ void Image::PopulateMesh(UiMesh& out, Color vc) const {
   }
   // u, v in 0..1 over the rect map to both position and picture coordinates.
   auto vert = [&](float u, float v) { return UiVertex{{r.x + u * r.width, r.y + v * r.height}, {u, v}, vc}; };
+  if (type_ == ImageType::Simple && sliceBorder_ > 0 && picture_ && !picture_->Empty()) {
+    // Nine quads: the corners keep their size, the edges stretch one way, the middle both.
+    const float bx = std::min(sliceBorder_, r.width * 0.5f), by = std::min(sliceBorder_, r.height * 0.5f);
+    const float bu = std::min(sliceBorder_ / static_cast<float>(picture_->width), 0.5f);
+    const float bv = std::min(sliceBorder_ / static_cast<float>(picture_->height), 0.5f);
+    const float xs[4] = {r.x, r.x + bx, r.x + r.width - bx, r.x + r.width};
+    const float ys[4] = {r.y, r.y + by, r.y + r.height - by, r.y + r.height};
+    const float us[4] = {0, bu, 1 - bu, 1};
+    const float vs[4] = {0, bv, 1 - bv, 1};
+    auto at = [&](int i, int j) { return UiVertex{{xs[i], ys[j]}, {us[i], vs[j]}, vc}; };
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) out.AddQuad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+    return;
+  }
   if (type_ == ImageType::Simple || fill_ >= 1.f) {
     out.AddQuad(vert(0, 0), vert(1, 0), vert(1, 1), vert(0, 1));
     return;

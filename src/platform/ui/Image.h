@@ -30,6 +30,11 @@ class Image : public Graphic {
   float FillAmount() const { return fill_; }
   void SetFillAmount(float amount);
   /// Keeps the picture's aspect inside the rectangle (centred).
+  /// Corner size in picture pixels kept unstretched (a nine-slice); 0 stretches the whole picture.
+  /// On screen a border pixel is one canvas unit, capped at half the rect.
+  float SliceBorder() const { return sliceBorder_; }
+  void SetSliceBorder(float pixels);
+
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool keep);
 
@@ -43,6 +48,7 @@ class Image : public Graphic {
   int origin_ = 0;
   bool clockwise_ = true;
   float fill_ = 1;
+  float sliceBorder_ = 0;
   bool preserveAspect_ = false;
 };
 

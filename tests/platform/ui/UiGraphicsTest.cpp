@@ -80,6 +80,30 @@ TEST_F(UiGraphics, LinearFillsCutTheQuadFromTheirOrigin) {
   EXPECT_TRUE(empty.indices.empty());
 }
 
+TEST_F(UiGraphics, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
+  RectTransform* rt = Element("button", {240, 400}, {200, 40});
+  auto* image = rt->gameObject().AddComponent<Image>();
+  image->SetPicture(Picture::Solid("panel", 64, 64, Color::White()));
+  image->SetSliceBorder(16);
+  UiMesh m;
+  image->BuildMesh(m);
+  ASSERT_EQ(m.vertices.size(), 36u);  // nine quads
+  // The lower-left corner quad: 16 x 16 units showing the picture's 16 x 16 corner pixels.
+  EXPECT_EQ(UiRect::MinMax(m.vertices[0].position, m.vertices[2].position), (UiRect{-100, -20, 16, 16}));
+  EXPECT_NEAR(m.vertices[2].uv.x, 0.25f, 1e-6f);
+  EXPECT_NEAR(m.vertices[2].uv.y, 0.25f, 1e-6f);
+  // A rect smaller than two borders caps them at half its size, so nothing folds over.
+  rt->SetSizeDelta({20, 10});
+  UiMesh small;
+  image->BuildMesh(small);
+  for (const UiVertex& v : small.vertices) {
+    EXPECT_GE(v.position.x, -10.f);
+    EXPECT_LE(v.position.x, 10.f);
+    EXPECT_GE(v.position.y, -5.f);
+    EXPECT_LE(v.position.y, 5.f);
+  }
+}
+
 TEST_F(UiGraphics, RadialFillSweepsItsShareOfTheSquareFromTheOrigin) {
   RectTransform* rt = Element("iconCooldown", {240, 400}, {100, 100});
   auto* image = rt->gameObject().AddComponent<Image>();
