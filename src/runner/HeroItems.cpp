@@ -20,7 +20,7 @@ void HeroController::ResetItemUse() {
     Modules::RemoveModelUseItem(runner, model);
   if (Modules::useXPoint) {
     Modules::xPointPlayer -= Modules::numberXpoint;
-    SceneOps::SetText(Modules::textXPointPlay, "x" + std::to_string(Modules::xPointPlayer));
+    SceneOps::SetText(Modules::textXPointPlay, std::string("x").append(std::to_string(Modules::xPointPlayer)));
   }
 }
 

@@ -79,7 +79,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
     case TypeItems::scoreBooster:
       if (useBuy) {
         Modules::xPointPlayer += 1;
-        SceneOps::SetText(Modules::textXPointPlay, "x" + std::to_string(Modules::xPointPlayer));
+        SceneOps::SetText(Modules::textXPointPlay, std::string("x").append(std::to_string(Modules::xPointPlayer)));
       } else {
         Modules::totalScoreBooster = std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
       }
