@@ -305,8 +305,9 @@ class Modules {
   static void ReturnFromPage(const Ref<GameObject>& pageContainer, bool play);
   /// Continue price for the next continue: 2 to the power timeSaveMe.
   static int PriceReborn();
-  /// Removes obstacles and pickups within radius of the point, except gates and tunnel markers.
-  static void ClearAroundRunner(Vector3 center, float radius);
+  /// Hides obstacles and pickups within radius of the point, except gates and tunnel markers;
+  /// obstacles are reset for their next pass (a continue) or only stopped (a lost hoverboard).
+  static void ClearAroundRunner(Vector3 center, float radius, bool resetBarriers = true);
 };
 
 }  // namespace zk

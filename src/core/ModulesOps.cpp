@@ -9,8 +9,13 @@
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "store/ButtonItemBuy.h"
 #include "store/ItemAddHero.h"
+#include "track/BarrierController.h"
+#include "track/BarrierInformation.h"
+#include "track/ItemInformation.h"
 
 namespace zk {
 
@@ -113,7 +118,34 @@ void Modules::ResetChallenge() {}
 
 namespace zk {
 
-void Modules::ClearAroundRunner(Vector3, float) {}
+void Modules::ClearAroundRunner(Vector3 center, float radius, bool resetBarriers) {
+  // Collect first: hiding an object takes its colliders out of the world.
+  std::vector<GameObject*> barriers, pickups;
+  for (Collider* c :
+       Physics::OverlapSphere(center, radius, Physics::AllLayers, QueryTriggerInteraction::Collide)) {
+    GameObject& o = c->gameObject();
+    if (auto* b = o.GetComponent<BarrierInformation>()) {
+      if (!b->neverDestroy) barriers.push_back(&b->ParentBarrier());
+    } else if (auto* item = o.GetComponent<ItemInformation>()) {
+      const TypeItems t = item->typeItem;
+      if (t != TypeItems::nextGate && t != TypeItems::startTunner && t != TypeItems::endTunner)
+        pickups.push_back(&o);
+    }
+  }
+  for (GameObject* parent : barriers) {
+    if (auto* ctl = parent->GetComponent<BarrierController>()) {
+      if (resetBarriers)
+        ctl->ResetBarrier();
+      else
+        ctl->startNow = false;
+    }
+    parent->SetActive(false);
+  }
+  for (GameObject* o : pickups) {
+    if (auto* item = o->GetComponent<ItemInformation>()) item->ResetItem();
+    o->SetActive(false);
+  }
+}
 void Modules::PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin) {
   if (!audio || volumeAction < 1) return;
   float pitch = 1.0f;

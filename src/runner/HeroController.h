@@ -37,7 +37,8 @@ class HeroController : public Behaviour {
   ZK_BEHAVIOUR(HeroController, ZK_METHOD(HeroController, UpdateFarEnemy),
                ZK_METHOD(HeroController, CheckCeintBlock), ZK_METHOD(HeroController, ShowBoxSaveMe),
                ZK_METHOD(HeroController, SetBackObjectFollow), ZK_METHOD(HeroController, ReStart),
-               ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide))
+               ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide),
+               ZK_METHOD(HeroController, UpdateXPoint), ZK_METHOD(HeroController, EndLostSkis))
 
   // ---- identity and menu data (asset) ----
   std::string idHero = "001";
@@ -253,12 +254,16 @@ class HeroController : public Behaviour {
   void RebornSkis();
   /// Ends the hoverboard.
   void RemoveSkisItem(bool setAni);
+  /// Ends the board lost in a crash (scheduled by RebornSkis).
+  void EndLostSkis();
   /// Back from the board run clip to the one on foot.
   void SetAniRemoveSkis();
   /// The continue path: removes every item model from the runner.
   void ResetItemUse();
   /// Hands a collected pickup (or an in-run purchase, useBuy) to the power-up logic.
   void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  /// The multiplier label shows "x" and the current multiplier.
+  void UpdateXPoint();
   /// End the trampoline, jetpack or hoverbike (and its flight boost), with its landing clip when setAni.
   void RemoveJumperItem(bool setAni);
   void RemoveRocketItem(bool setAni);

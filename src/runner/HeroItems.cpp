@@ -30,11 +30,15 @@ void HeroController::RebornSkis() {
     SceneOps::PlayParticles(Modules::parSkisCollider);
   }
   Modules::PlayAudioClipFree(Modules::audioParColSkis);
-  Modules::ClearAroundRunner(transform().Position(), Modules::rangeReborn * Modules::speedGame);
-  RemoveSkisItem(true);
+  // What the board crashed into is stopped for this pass, not reset for the next.
+  Modules::ClearAroundRunner(transform().Position(), Modules::rangeReborn * Modules::speedGame, false);
+  // The board goes as its countdown panel closes.
+  Invoke("EndLostSkis", 0.3f);
   Modules::distanceEnemy = 2;
   statusHero = StatusHero::run;
 }
+
+void HeroController::EndLostSkis() { RemoveSkisItem(true); }
 
 void HeroController::RemoveSkisItem(bool setAni) {
   Modules::useSkis = false;

@@ -79,7 +79,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
     case TypeItems::scoreBooster:
       if (useBuy) {
         Modules::xPointPlayer += 1;
-        SceneOps::SetText(Modules::textXPointPlay, "x" + std::to_string(Modules::xPointPlayer));
+        Modules::ShowPanelEffectAddPoint(1, {0, 0, 0}, Modules::containEffectAddPoint, 0.3f);
+        // The label changes once the pop-up has had its moment.
+        Invoke("UpdateXPoint", 0.3f);
       } else {
         Modules::totalScoreBooster = std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
       }
@@ -93,6 +95,10 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
     // takes them off the track until then.
     default: break;
   }
+}
+
+void HeroController::UpdateXPoint() {
+  SceneOps::SetText(Modules::textXPointPlay, "x" + std::to_string(Modules::xPointPlayer));
 }
 
 }  // namespace zk
