@@ -203,10 +203,15 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
 
   // The tutorial's hint: text, a turning arrow and the head-start icon.
   GameObject& guide = Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
-  Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent);
-  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(), Pictures::Arrow(96));
+  // The hint never takes a touch: the turned arrow lies over the middle of the screen,
+  // where swipes start.
+  Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent)
+      .raycastTarget = false;
+  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(), Pictures::Arrow(96))
+      .raycastTarget = false;
   Image& icon = Panel("IconItemBuy", &guide.transform, Anchor::Bottom, {120, 10}, {64, 64}, Color::White(),
                       Pictures::Disc(64));
+  icon.raycastTarget = false;
   icon.SetEnabled(false);
   page.panelGameGuide = &guide;
   guide.SetActive(false);
