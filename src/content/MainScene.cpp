@@ -9,6 +9,8 @@
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
 #include "content/UiKit.h"
+#include "content/characters/ItemModels.h"
+#include "content/characters/Rosters.h"
 #include "core/MessageBonusFirst.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
@@ -332,6 +334,14 @@ void BuildMainScene() {
   BuildMenu(*page, &canvas.transform);
   BuildRunInterface(*page, &canvas.transform);
   page->panelEffectAddPoint = BuildEffectAddPoint(&canvas.transform);
+  // The power-up models are templates of the roster, kept across scenes.
+  if (GameObject* roster = Rosters::Build()) {
+    using ItemModels::Kind;
+    for (auto [field, kind] : {std::pair{&page->itemShoeLeft, Kind::shoeLeft}, {&page->itemShoeRight, Kind::shoeRight},
+                               {&page->itemMagnet, Kind::magnet}, {&page->itemRocket, Kind::rocket},
+                               {&page->itemCable, Kind::cable}})
+      if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
+  }
 
   page->containHeroConstruct = BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters),
                                          Color::FromBytes(40, 30, 90));

@@ -4,6 +4,7 @@
 #include "content/characters/FigureClips.h"
 #include "content/characters/FigureLook.h"
 #include "content/characters/FigureRig.h"
+#include "content/characters/ItemModels.h"
 #include "content/characters/RosterData.h"
 #include "core/Modules.h"
 #include "platform/Log.h"
@@ -139,6 +140,9 @@ GameObject* Build(const RosterContent& roster) {
       t->SetActive(false);
       list->listSkisUse.emplace_back(t);
     }
+    using ItemModels::Kind;
+    for (Kind k : {Kind::shoeLeft, Kind::shoeRight, Kind::magnet, Kind::rocket, Kind::cable})
+      if (GameObject* t = engine.Instantiate(ItemModels::Prefab(k, roster), &holder->transform)) t->SetActive(false);
   }
   engine.DontDestroyOnLoad(holder);
   return holder;

@@ -163,11 +163,13 @@ TEST_F(Panels, TheHeadStartButtonRidesTheHoverbikeUntilItsPanelEnds) {
   EXPECT_EQ(Modules::distanceEnemy, 2);
   EXPECT_NE(Of(TypeItems::hoverbike), nullptr);
   EXPECT_EQ(Hero()->typeAniRun, TypeAniRun::runCable);
+  EXPECT_TRUE(Modules::mainCharacter->transform.FindDeep("Cable")) << "the rider sits on the hoverbike";
   Run(0.8f);
   EXPECT_GT(Hero()->transform().Position().y, 3.f) << "the ride climbs";
   Run(6);
   EXPECT_FALSE(Modules::useCable) << "the ride ends once its panel is gone";
   EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.0f);
+  EXPECT_FALSE(Modules::mainCharacter->transform.FindDeep("Cable"));
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   Modules::timeUseCable = {5, 10};
 }
