@@ -18,8 +18,6 @@
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics2d/BoxCollider2D.h"
-#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -177,16 +175,11 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   rival.gameObject().SetActive(false);
 
   // The countdown panels stand in two columns, left at x -490 and right at 250 in the
-  // holder's units, rows 60 apart, resting on a floor just under the first row.
-  RectTransform& mesItems = Element("containMesItems", &run.transform, Anchor::Bottom, {-10, 150}, {0, 0});
-  mesItems.transform().SetLocalScale({0.4f, 0.4f, 1});
+  // holder's units, rows 60 apart, resting on the holder's floor.
+  RectTransform& mesItems = Element("containMesItems", &run.transform, Anchor::Bottom, {-60, 130}, {0, 0});
+  mesItems.transform().SetLocalScale({0.36f, 0.36f, 1});
   page.containMesItems = &mesItems.gameObject();
-  RectTransform& mesFloor = Element("containMesItemsFloor", &run.transform, Anchor::Bottom, {-10, 140}, {0, 0});
-  mesFloor.transform().SetLocalScale({0.4f, 0.4f, 1});
-  mesFloor.gameObject().AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
-  auto* floorBox = mesFloor.gameObject().AddComponent<BoxCollider2D>();
-  floorBox->SetSize({1200, 20});
-  floorBox->SetOffset({-120, 15});
+
   // The in-run buy buttons stand in a column on a floor at the holder's origin.
   RectTransform& buyHolder = Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
   buyHolder.Set({1, 0}, {1, 0}, {0.5f, 0}, {-60, 110}, {96, 260});

@@ -7,6 +7,8 @@
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Image.h"
 #include "runner/PanelShowUseItem.h"
 
@@ -55,6 +57,13 @@ void Modules::SetPanelShowItem(TypeItems codeItem, const PictureRef& icon) {
     }
     panel->ResetTime(GetTimeItemUse(codeItem));
     return;
+  }
+  if (!containMesItems->transform.Find("Floor")) {
+    // The columns rest on this; it goes with the panels at a run reset and comes back here.
+    GameObject* floor = GameObject::Create("Floor", &containMesItems->transform);
+    floor->transform.SetLocalPosition({0, -10, 0});
+    floor->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    floor->AddComponent<BoxCollider2D>()->SetSize({2000, 20});
   }
   const int slot = FreePanelSlot();
   const bool left = slot % 2 == 0;
