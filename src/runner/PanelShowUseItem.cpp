@@ -26,7 +26,12 @@ void PanelShowUseItem::ResetTime(Pair newTime) {
   const float seconds = Random::Range(newTime.x, newTime.y);
   totalTime = Modules::SecondsToTimePerFrame(Mathf::RoundToInt(seconds));
   runTimeCool = 0;
-  closing_ = false;
+  if (closing_) {
+    // A pickup during the closing keeps the panel and its power-up.
+    CancelInvoke("DestroyPanel");
+    gameObject().SetActive(true);
+    closing_ = false;
+  }
 }
 
 void PanelShowUseItem::FixedUpdate() {

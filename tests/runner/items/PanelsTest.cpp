@@ -108,6 +108,21 @@ TEST_F(Panels, TimedBarsPauseDuringAFlightWhileTheHoverbikeBarDrains) {
   EXPECT_LT(sneaker->imgProgressBar->FillAmount(), fill);
 }
 
+TEST_F(Panels, APickupWhileItsPanelClosesKeepsThePowerUp) {
+  Modules::totalSkis = 2;
+  Hero()->UseSkis();
+  engine.Step(kFrame);
+  PanelShowUseItem* panel = Of(TypeItems::hoverboard);
+  ASSERT_NE(panel, nullptr);
+  panel->RemovePanel(true);
+  Run(0.1f);  // closing
+  Modules::SetPanelShowItem(TypeItems::hoverboard, Modules::listIconItem[0]);
+  Run(0.5f);
+  EXPECT_EQ(Of(TypeItems::hoverboard), panel);
+  EXPECT_TRUE(panel->gameObject().ActiveSelf());
+  EXPECT_TRUE(Modules::useSkis);
+}
+
 TEST_F(Panels, DurationsGrowWithTheUpgradeLevel) {
   struct Case {
     TypeItems kind;
