@@ -44,5 +44,30 @@ TEST(ItemModels, EveryModelHangsOnItsBoneOfEveryFigure) {
   }
 }
 
+TEST(ItemModels, AFigureCarriesABoardOnlyWithStockAndWhileNotRiding) {
+  Engine engine;
+  std::vector<std::string> errors;
+  const RosterContent roster = RosterLoader::LoadFile(RosterLoader::DefaultPath(), errors);
+  GameObject* figure = engine.Instantiate(Rosters::CharacterPrefab(roster.characters.front()));
+  GameObject* board = engine.Instantiate(Rosters::HoverboardPrefab(roster.hoverboards.front(), roster));
+  Transform* carried = figure->transform.FindDeep("MeshShowSkis");
+  ASSERT_NE(carried, nullptr);
+  struct Case {
+    int stock;
+    bool riding, shown;
+  } cases[] = {{0, false, false}, {3, false, true}, {3, true, false}, {0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stock << (c.riding ? " riding" : ""));
+    Modules::totalSkis = c.stock;
+    if (c.riding)
+      ASSERT_NE(Modules::SetModelUseItem(figure, roster.characters.front().body, board, "Skis", true),
+                nullptr);
+    else
+      Modules::RemoveModelUseItem(figure, "Skis");
+    for (int i = 0; i < 3; ++i) engine.Step(1.f / 60);
+    EXPECT_EQ(carried->gameObject().ActiveSelf(), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace zk::test
