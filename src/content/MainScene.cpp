@@ -9,6 +9,8 @@
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
 #include "content/UiKit.h"
+#include "content/characters/ItemModels.h"
+#include "content/characters/Rosters.h"
 #include "core/MessageBonusFirst.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
@@ -172,7 +174,12 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.panelHighScoreNow = &rival.gameObject();
   rival.gameObject().SetActive(false);
 
-  page.containMesItems = &Element("containMesItems", &run.transform, Anchor::Left, {10, 0}, {120, 400}).gameObject();
+  // The countdown panels stand in two columns, left at x -490 and right at 250 in the
+  // holder's units, rows 60 apart, resting on the holder's floor.
+  RectTransform& mesItems = Element("containMesItems", &run.transform, Anchor::Bottom, {-60, 130}, {0, 0});
+  mesItems.transform().SetLocalScale({0.36f, 0.36f, 1});
+  page.containMesItems = &mesItems.gameObject();
+
   // The in-run buy buttons stand in a column on a floor at the holder's origin.
   RectTransform& buyHolder = Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
   buyHolder.Set({1, 0}, {1, 0}, {0.5f, 0}, {-60, 110}, {96, 260});
@@ -182,17 +189,24 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
       &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
-  page.panelShowEatItemsLeft = &Element("panelShowEatItemsLeft", &run.transform, Anchor::Left, {10, -60}, {110, 300})
-                                    .gameObject();
-  page.panelShowEatItemsRight =
-      &Element("panelShowEatItemsRight", &run.transform, Anchor::Right, {-10, -60}, {110, 300}).gameObject();
+  for (auto [field, right] : {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
+    GameObject* panel = Engine::Current().Instantiate(CountdownPanelTemplate(right), &run.transform);
+    panel->name = right ? "panelShowEatItemsRight" : "panelShowEatItemsLeft";
+    panel->SetActive(false);
+    *field = panel;
+  }
 
   // The tutorial's hint: text, a turning arrow and the head-start icon.
   GameObject& guide = Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
-  Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent);
-  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(), Pictures::Arrow(96));
+  // The hint never takes a touch: the turned arrow lies over the middle of the screen,
+  // where swipes start.
+  Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent)
+      .raycastTarget = false;
+  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(), Pictures::Arrow(96))
+      .raycastTarget = false;
   Image& icon = Panel("IconItemBuy", &guide.transform, Anchor::Bottom, {120, 10}, {64, 64}, Color::White(),
                       Pictures::Disc(64));
+  icon.raycastTarget = false;
   icon.SetEnabled(false);
   page.panelGameGuide = &guide;
   guide.SetActive(false);
@@ -313,6 +327,14 @@ void BuildMainScene() {
   BuildMenu(*page, &canvas.transform);
   BuildRunInterface(*page, &canvas.transform);
   page->panelEffectAddPoint = BuildEffectAddPoint(&canvas.transform);
+  // The power-up models are templates of the roster, kept across scenes.
+  if (GameObject* roster = Rosters::Build()) {
+    using ItemModels::Kind;
+    for (auto [field, kind] : {std::pair{&page->itemShoeLeft, Kind::shoeLeft}, {&page->itemShoeRight, Kind::shoeRight},
+                               {&page->itemMagnet, Kind::magnet}, {&page->itemRocket, Kind::rocket},
+                               {&page->itemCable, Kind::cable}})
+      if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
+  }
 
   page->containHeroConstruct = BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters),
                                          Color::FromBytes(40, 30, 90));

@@ -40,4 +40,35 @@ PrefabRef ButtonItemBuyTemplate() {
   return prefab;
 }
 
+PrefabRef CountdownPanelTemplate(bool rightColumn) {
+  auto build = [](bool right) {
+    using namespace UiKit;
+    Image& bg = Panel(right ? "PanelShowItemRight" : "PanelShowItemLeft", nullptr, Anchor::BottomLeft, {0, 0},
+                      {230, 56}, Palette::kPanelLight);
+    GameObject& o = bg.gameObject();
+    Panel("Icon", &o.transform, Anchor::Left, {30, 0}, {48, 48}, Color::White(), Pictures::Disc(64)).raycastTarget =
+        false;
+    Panel("RunTimeBack", &o.transform, Anchor::Left, {62, 0}, {130, 14}, Color(0, 0, 0, 0.45f)).raycastTarget =
+        false;
+    Image& bar = Panel("RunTime", &o.transform, Anchor::Left, {62, 0}, {130, 14}, Palette::kAccent);
+    bar.raycastTarget = false;
+    bar.SetType(ImageType::Filled);
+    bar.SetFillMethod(FillMethod::Horizontal);
+    bar.SetFillOrigin(0);
+    bar.SetFillAmount(1);
+    Label("Number", &o.transform, Anchor::Right, {-6, 0}, {40, 40}, "", 24, Palette::kAccent);
+    // A column of panels rests on the holder's floor and on each other.
+    auto* body = o.AddComponent<Rigidbody2D>();
+    body->SetGravityScale(200);
+    auto* box = o.AddComponent<BoxCollider2D>();
+    box->SetSize({230, 56});
+    box->SetOffset({115, 28});
+    o.AddComponent<Animator>()->SetController(MakeDialogController({0.2f, 0.25f, 0.6f, "", ""}));
+    return &o;
+  };
+  static PrefabRef left = MakePrefab("PanelShowItemLeft", [build] { return build(false); });
+  static PrefabRef right = MakePrefab("PanelShowItemRight", [build] { return build(true); });
+  return rightColumn ? right : left;
+}
+
 }  // namespace zk

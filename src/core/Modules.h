@@ -14,6 +14,7 @@
 #include "platform/Object.h"
 #include "platform/Picture.h"
 #include "platform/audio/AudioClip.h"
+#include "track/TypeItems.h"
 
 namespace zk {
 
@@ -305,8 +306,21 @@ class Modules {
   static void ReturnFromPage(const Ref<GameObject>& pageContainer, bool play);
   /// Continue price for the next continue: 2 to the power timeSaveMe.
   static int PriceReborn();
-  /// Removes obstacles and pickups within radius of the point, except gates and tunnel markers.
-  static void ClearAroundRunner(Vector3 center, float radius);
+  /// Hides obstacles and pickups within radius of the point, except gates and tunnel markers;
+  /// obstacles are reset for their next pass (a continue) or only stopped (a lost hoverboard).
+  static void ClearAroundRunner(Vector3 center, float radius, bool resetBarriers = true);
+
+  // ---- power-up countdowns ----
+  /// Shortest and longest duration of a power-up in seconds, with its upgrade level.
+  static Pair GetTimeItemUse(TypeItems codeItem);
+  /// Shows the power-up's countdown panel in the lowest free slot, or restarts the one showing.
+  static void SetPanelShowItem(TypeItems codeItem, const PictureRef& icon);
+  /// Closes every countdown panel of that kind, ending its power-up.
+  static void RemoveProgress(TypeItems codeItem);
+  /// Whether a countdown panel of that kind is under containMesItems.
+  static bool PanelShowing(TypeItems codeItem);
+  /// The slot a new countdown panel takes (the right column only while stock buttons show).
+  static int FreePanelSlot();
 };
 
 }  // namespace zk

@@ -118,24 +118,32 @@ void Modules::ResetChallenge() {}
 
 namespace zk {
 
-void Modules::ClearAroundRunner(Vector3 center, float radius) {
-  // Pickups are triggers: the query must see them too.
-  const std::vector<Collider*> found =
-      Physics::OverlapSphere(center, radius, Physics::AllLayers, QueryTriggerInteraction::Collide);
-  for (Collider* c : found) {
+void Modules::ClearAroundRunner(Vector3 center, float radius, bool resetBarriers) {
+  // Collect first: hiding an object takes its colliders out of the world.
+  std::vector<GameObject*> barriers, pickups;
+  for (Collider* c :
+       Physics::OverlapSphere(center, radius, Physics::AllLayers, QueryTriggerInteraction::Collide)) {
     GameObject& o = c->gameObject();
-    if (o.IsDestroying()) continue;
-    if (const BarrierInformation* b = o.GetComponent<BarrierInformation>(); b && !b->neverDestroy) {
-      GameObject& obstacle = b->ParentBarrier();
-      if (auto* controller = obstacle.GetComponent<BarrierController>()) controller->ResetBarrier();
-      obstacle.SetActive(false);
+    if (auto* b = o.GetComponent<BarrierInformation>()) {
+      if (!b->neverDestroy) barriers.push_back(&b->ParentBarrier());
+    } else if (auto* item = o.GetComponent<ItemInformation>()) {
+      const TypeItems t = item->typeItem;
+      if (t != TypeItems::nextGate && t != TypeItems::startTunner && t != TypeItems::endTunner)
+        pickups.push_back(&o);
     }
-    if (ItemInformation* item = o.GetComponent<ItemInformation>()) {
-      const TypeItems kind = item->typeItem;
-      if (kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner) continue;
-      item->ResetItem();
-      o.SetActive(false);
+  }
+  for (GameObject* parent : barriers) {
+    if (auto* ctl = parent->GetComponent<BarrierController>()) {
+      if (resetBarriers)
+        ctl->ResetBarrier();
+      else
+        ctl->startNow = false;
     }
+    parent->SetActive(false);
+  }
+  for (GameObject* o : pickups) {
+    if (auto* item = o->GetComponent<ItemInformation>()) item->ResetItem();
+    o->SetActive(false);
   }
 }
 void Modules::PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin) {

@@ -176,7 +176,10 @@ void HeroController::ColliderObjectSlowSpeed() {
     ColliderWithBarrier(TypeFalling::policeCatch);
   } else {
     // The board saves the runner; its countdown closing ends the board.
-    RemoveSkisItem(true);
+    if (Modules::PanelShowing(TypeItems::hoverboard))
+      Modules::RemoveProgress(TypeItems::hoverboard);
+    else
+      RemoveSkisItem(true);
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
   }

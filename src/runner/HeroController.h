@@ -37,7 +37,8 @@ class HeroController : public Behaviour {
   ZK_BEHAVIOUR(HeroController, ZK_METHOD(HeroController, UpdateFarEnemy),
                ZK_METHOD(HeroController, CheckCeintBlock), ZK_METHOD(HeroController, ShowBoxSaveMe),
                ZK_METHOD(HeroController, SetBackObjectFollow), ZK_METHOD(HeroController, ReStart),
-               ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide))
+               ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide),
+               ZK_METHOD(HeroController, UpdateXPoint), ZK_METHOD(HeroController, EndLostSkis))
 
   // ---- identity and menu data (asset) ----
   std::string idHero = "001";
@@ -253,18 +254,33 @@ class HeroController : public Behaviour {
   void RebornSkis();
   /// Ends the hoverboard.
   void RemoveSkisItem(bool setAni);
+  /// Ends the board lost in a crash (scheduled by RebornSkis).
+  void EndLostSkis();
   /// Back from the board run clip to the one on foot.
   void SetAniRemoveSkis();
   /// The continue path: removes every item model from the runner.
   void ResetItemUse();
   /// Hands a collected pickup (or an in-run purchase, useBuy) to the power-up logic.
   void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  /// The multiplier label shows "x" and the current multiplier.
+  void UpdateXPoint();
+  /// End the super sneakers, the coin magnet (its run clip back when setAni) or the 2x multiplier.
+  void RemovePowerItem();
+  void RemoveMagnetItem(bool setAni);
+  void SetAniRemoveMagnet();
+  void RemoveXPointItem();
   /// End the trampoline, jetpack or hoverbike (and its flight boost), with its landing clip when setAni.
   void RemoveJumperItem(bool setAni);
   void RemoveRocketItem(bool setAni);
   void RemoveCableItem(bool setAni);
   /// The landing clip of the flight in use, then the run mode from the board and magnet flags.
   void SetAniRemoveJumperRocketCable();
+  /// Puts the runner into the lane nearest x (halves to the even lane).
+  void SetLaneFollowItem(float pointItems);
+  /// The flight boost: faster track, speed particles, a body twice as wide.
+  void CreateEffectItemFly(float speedMore);
+  /// Onto the hoverbike: ends a jetpack or trampoline, hides the board, the ride clip.
+  void SetAniAddCable();
   /// Track speed, speed particles and collider width back to normal.
   void RemoveEffectItemFly();
   /// The balloon's lift-off, and its climb every frame.

@@ -12,6 +12,9 @@ namespace zk {
 
 namespace {
 const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::indexLanguage)]; }
+PictureRef Icon(size_t index) {
+  return index < Modules::listIconItem.size() ? Modules::listIconItem[index] : PictureRef{};
+}
 }  // namespace
 
 void HeroController::ResetItemUse() {
@@ -30,11 +33,18 @@ void HeroController::RebornSkis() {
     SceneOps::PlayParticles(Modules::parSkisCollider);
   }
   Modules::PlayAudioClipFree(Modules::audioParColSkis);
-  Modules::ClearAroundRunner(transform().Position(), Modules::rangeReborn * Modules::speedGame);
-  RemoveSkisItem(true);
+  // What the board crashed into is stopped for this pass, not reset for the next.
+  Modules::ClearAroundRunner(transform().Position(), Modules::rangeReborn * Modules::speedGame, false);
+  // The board goes as its countdown panel closes; without a panel, on the same beat.
+  if (Modules::PanelShowing(TypeItems::hoverboard))
+    Modules::RemoveProgress(TypeItems::hoverboard);
+  else
+    Invoke("EndLostSkis", 0.3f);
   Modules::distanceEnemy = 2;
   statusHero = StatusHero::run;
 }
+
+void HeroController::EndLostSkis() { RemoveSkisItem(true); }
 
 void HeroController::RemoveSkisItem(bool setAni) {
   Modules::useSkis = false;
@@ -53,6 +63,50 @@ void HeroController::SetAniRemoveSkis() {
     CallAniNew(aniRunNormal, TypeAniRun::runNormal, true, 1.0f, add, cap);
   }
   ResetDown(false, false);
+}
+
+void HeroController::RemovePowerItem() {
+  Modules::usePower = false;
+  Modules::RemoveModelUseItem(Modules::mainCharacter, "ShoeLeft");
+  Modules::RemoveModelUseItem(Modules::mainCharacter, "ShoeRight");
+}
+
+void HeroController::RemoveMagnetItem(bool setAni) {
+  Modules::useMagnet = false;
+  Modules::RemoveModelUseItem(Modules::mainCharacter, "Magnet");
+  if (setAni) SetAniRemoveMagnet();
+}
+
+void HeroController::SetAniRemoveMagnet() {
+  const float add = Modules::moreSpeedAni, cap = Modules::maxSpeedAni;
+  switch (typeAniRun) {
+    case TypeAniRun::runMagnet:
+      typeAniRun = TypeAniRun::runNormal;
+      CallAniNew(aniRunNormal, typeAniRun, true, 1.0f, add, cap);
+      break;
+    case TypeAniRun::runSkisMagnet:
+      typeAniRun = TypeAniRun::runSkis;
+      CallAniNew(aniRunSkis, typeAniRun, true, 1.0f, add, cap);
+      break;
+    case TypeAniRun::runRocketMagnet:
+      typeAniRun = TypeAniRun::runRocket;
+      CallAniNew(aniRunRocket, typeAniRun, true, 1.0f, add, cap);
+      break;
+    case TypeAniRun::runCableMagnet:
+      typeAniRun = TypeAniRun::runCable;
+      CallAniNew(aniRunCable, typeAniRun, true, 1.0f, add, cap);
+      break;
+    default: break;
+  }
+  ResetDown(false, false);
+}
+
+void HeroController::RemoveXPointItem() {
+  if (Modules::useXPoint) {
+    Modules::xPointPlayer -= Modules::numberXpoint;
+    UpdateXPoint();
+  }
+  Modules::useXPoint = false;
 }
 
 void HeroController::RemoveJumperItem(bool setAni) {
@@ -87,6 +141,45 @@ void HeroController::SetAniRemoveJumperRocketCable() {
   SetAniAfterFall();
 }
 
+void HeroController::SetLaneFollowItem(float pointItems) {
+  const float r = Mathf::Round(pointItems);
+  const int lane = r < -1 ? -1 : (r > 1 ? 1 : 0);
+  numberLaneOld = numberLaneNew = lane;
+  const Vector3 at{moveLeftRight * static_cast<float>(lane), transform().Position().y, 0};
+  transform().SetPosition(at);
+  oldPointBefore = at;
+}
+
+void HeroController::CreateEffectItemFly(float speedMore) {
+  Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
+  if (Modules::parSpeedFly) {
+    Modules::parSpeedFly->SetActive(true);
+    SceneOps::PlayParticles(Modules::parSpeedFly);
+  }
+  if (GameObject* c = myCollider.Get()) {
+    const Vector3 s = c->transform.LocalScale();
+    c->transform.SetLocalScale({2 * originScaleX, s.y, s.z});
+  }
+}
+
+void HeroController::SetAniAddCable() {
+  Modules::RemoveProgress(TypeItems::jetpack);
+  skisHide = Modules::HideModelUseItem(Modules::mainCharacter, "Skis");
+  if (Modules::useRocket) {
+    Modules::useRocket = false;
+    Modules::RemoveModelUseItem(Modules::mainCharacter, "Rocket");
+  }
+  Modules::useJumper = false;
+  const float add = Modules::moreSpeedAni, cap = Modules::maxSpeedAni;
+  if (Modules::useMagnet) {
+    typeAniRun = TypeAniRun::runCableMagnet;
+    CallAniNew(aniRunCableMagnet, typeAniRun, true, 1.0f, add, cap);
+  } else {
+    typeAniRun = TypeAniRun::runCable;
+    CallAniNew(aniRunCable, typeAniRun, true, 1.0f, add, cap);
+  }
+}
+
 void HeroController::RemoveEffectItemFly() {
   Modules::speedAddMoreUse = 1.0f;
   if (Modules::parSpeedFly) Modules::parSpeedFly->SetActive(false);
@@ -118,6 +211,8 @@ void HeroController::UseSkis() {
   }
   if (Modules::gameGuide == "YES" && Modules::stepGuide != 5) return;
   Modules::PlayAudioClipFree(Modules::audioUpSkis);
+  // Before the stock drops: the panel shows the boards left after this one.
+  Modules::SetPanelShowItem(TypeItems::hoverboard, Icon(0));
   Modules::useSkis = true;
   Modules::totalSkis -= 1;
   Modules::SaveSkis();
@@ -145,11 +240,11 @@ void HeroController::RemoveGuide() {
   if (PageMainGame* page = PageMainGame::Find()) page->ShowMissionsChallenge();
 }
 
-// The countdown panels of the timed power-ups, the balloon flight and the bonus
-// road build on these entry points; until they are in the game no flight
-// countdown shows, a hoverboard lasts until it is lost, and no balloon or bonus
-// road starts.
-bool HeroController::FlightCountdownShowing() const { return false; }
+// The balloon flight and the bonus road build on these entry points; until they
+// are in the game no balloon or bonus road starts.
+bool HeroController::FlightCountdownShowing() const {
+  return Modules::PanelShowing(TypeItems::jetpack) || Modules::PanelShowing(TypeItems::hoverbike);
+}
 void HeroController::FlyBalloon() {}
 void HeroController::RunFlyBalloon() {}
 void HeroController::SetDownBonusRoad(int) {}

@@ -66,7 +66,7 @@ void HeroController::OnTriggerEnter(Collider& other) {
   RunFunctionItem(item->typeItem, at.x, false);
 }
 
-void HeroController::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
+void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
   switch (codeItem) {
     case TypeItems::coin:
       Modules::coinPlayer += 1;
@@ -79,7 +79,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
     case TypeItems::scoreBooster:
       if (useBuy) {
         Modules::xPointPlayer += 1;
-        SceneOps::SetText(Modules::textXPointPlay, std::string("x").append(std::to_string(Modules::xPointPlayer)));
+        Modules::ShowPanelEffectAddPoint(1, {0, 0, 0}, Modules::containEffectAddPoint, 0.3f);
+        // The label changes once the pop-up has had its moment.
+        Invoke("UpdateXPoint", 0.3f);
       } else {
         Modules::totalScoreBooster = std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
       }
@@ -88,11 +90,27 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
       Modules::totalHeadStart = std::min(Modules::totalHeadStart + 1, Modules::maxHeadstart);
       break;
     case TypeItems::mysteryBox: Modules::totalMysteryBox += 1; break;
+    case TypeItems::hoverbike:
+      if (!Modules::useCable)
+        Modules::SetModelUseItem(&gameObject(), codeBody, Modules::itemCable, "Cable", true);
+      SetLaneFollowItem(pointXItems);
+      Modules::distanceEnemy = 2;
+      Modules::useCable = true;
+      Modules::SetPanelShowItem(TypeItems::hoverbike, Modules::listIconItem.size() > 5 ? Modules::listIconItem[5]
+                                                                                         : PictureRef{});
+      CreateEffectItemFly(1.0f);
+      SetAniAddCable();
+      JumpHero();
+      break;
     // The timed and flight power-ups, the balloon, the bonus road and the mission and
     // challenge tokens start their effects with the power-ups; collecting them only
     // takes them off the track until then.
     default: break;
   }
+}
+
+void HeroController::UpdateXPoint() {
+  SceneOps::SetText(Modules::textXPointPlay, std::string("x").append(std::to_string(Modules::xPointPlayer)));
 }
 
 }  // namespace zk

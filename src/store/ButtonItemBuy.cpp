@@ -39,7 +39,7 @@ void ButtonItemBuy::ClickButton() {
     Modules::totalHeadStart -= 1;
     Modules::SaveHeadStart();
     SetNumber(gameObject(), Modules::totalHeadStart);
-    (void)hero;  // the hoverbike ride starts with the runner's power-ups
+    if (hero) hero->RunFunctionItem(TypeItems::hoverbike, hero->transform().Position().x, true);
     if (Modules::totalHeadStart <= 0) {
       Modules::totalHeadStart = 0;
       SceneOps::SetTrigger(&gameObject(), "TriClose");
@@ -49,7 +49,7 @@ void ButtonItemBuy::ClickButton() {
     Modules::totalScoreBooster -= 1;
     Modules::SaveScoreBooster();
     SetNumber(gameObject(), Modules::totalScoreBooster);
-    Modules::xPointPlayer += 1;  // until the runner's power-ups take this over
+    if (hero) hero->RunFunctionItem(TypeItems::scoreBooster, hero->transform().Position().x, true);
     if (Modules::totalScoreBooster <= 0) {
       Modules::totalScoreBooster = 0;
       SceneOps::SetTrigger(&gameObject(), "TriClose");

@@ -4,12 +4,14 @@
 #include "content/characters/FigureClips.h"
 #include "content/characters/FigureLook.h"
 #include "content/characters/FigureRig.h"
+#include "content/characters/ItemModels.h"
 #include "content/characters/RosterData.h"
 #include "core/Modules.h"
 #include "platform/Log.h"
 #include "platform/anim/Animation.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "runner/CheckUseSkis.h"
 #include "runner/HeroController.h"
 #include "store/ItemAddHero.h"
 #include "store/ListCharacterUse.h"
@@ -56,6 +58,20 @@ PrefabRef CharacterPrefab(const CharacterDef& def) {
     auto* hero = root->AddComponent<HeroController>();
 
     const FigureParts figure = BuildFigure(*root, style);
+    if (figure.board) {
+      // With boards in stock the figure carries one upright on its back while not riding.
+      if (Transform* chest = root->transform.FindDeep(FigureBones::kChest)) {
+        GameObject* carried = GameObject::Create("MeshShowSkis", chest);
+        carried->transform.SetLocalPosition({0, 0.2f, -0.42f});
+        carried->transform.SetLocalEulerAngles({-80, 0, 0});
+        carried->transform.SetLocalScale({0.7f, 0.7f, 0.7f});
+        BuildBoard(*carried, *FindBoardStyle(BoardStyleNames().front()));
+        carried->SetActive(false);
+        auto* check = root->AddComponent<CheckUseSkis>();
+        check->boneControllSkis = figure.board;
+        check->meshShowSkis = carried;
+      }
+    }
 
     // The body capsule stands on the feet; its size is the object's scale so that
     // contact points read in its space run from -0.5 to 0.5.
@@ -139,6 +155,9 @@ GameObject* Build(const RosterContent& roster) {
       t->SetActive(false);
       list->listSkisUse.emplace_back(t);
     }
+    using ItemModels::Kind;
+    for (Kind k : {Kind::shoeLeft, Kind::shoeRight, Kind::magnet, Kind::rocket, Kind::cable})
+      if (GameObject* t = engine.Instantiate(ItemModels::Prefab(k, roster), &holder->transform)) t->SetActive(false);
   }
   engine.DontDestroyOnLoad(holder);
   return holder;
