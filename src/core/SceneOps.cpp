@@ -4,6 +4,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
@@ -83,6 +84,9 @@ void SetImageEnabled(const Ref<GameObject>& image, bool enabled) {
   if (Image* i = image->GetComponent<Image>()) i->SetEnabled(enabled);
 }
 
-void PlayParticles(const Ref<GameObject>&) {}
+void PlayParticles(const Ref<GameObject>& effect) {
+  if (!effect) return;
+  if (ParticleSystem* p = effect->GetComponent<ParticleSystem>()) p->Play();
+}
 
 }  // namespace zk::SceneOps
