@@ -10,13 +10,17 @@
 // interface, without the world's parts, without textures, and at half size.
 // The last line is the headline: the running game's median.
 //
-// usage: bench_render [frames] [--png FILE]   (FILE: the running game's frame)
+// The 3D scene is drawn at the renderer's automatic render scale (below 1 on a
+// software rasteriser) unless --render-scale says otherwise.
+//
+// usage: bench_render [frames] [--png FILE] [--render-scale S]   (FILE: the running game's frame)
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,8 +43,16 @@ double Ms(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// CPU time of every thread of the process (the rasteriser's too): the work a
+// frame costs, whatever else shares the cores.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Samples {
-  std::vector<double> frame, submit;
+  std::vector<double> frame, submit, cpu;
   double Median(std::vector<double> v) const {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -56,11 +68,13 @@ Samples Run(zk::Engine& engine, zk::Renderer& renderer, int n, int width = kWidt
   Samples s;
   for (int i = 0; i < n; ++i) {
     engine.Step(1.f / 60);
+    const double c0 = CpuMs();
     auto t0 = Clock::now();
     renderer.Render(width, height);
     auto t1 = Clock::now();
     renderer.Finish();
     auto t2 = Clock::now();
+    s.cpu.push_back(CpuMs() - c0);
     s.frame.push_back(Ms(t0, t2));
     s.submit.push_back(Ms(t0, t1));
   }
@@ -68,7 +82,8 @@ Samples Run(zk::Engine& engine, zk::Renderer& renderer, int n, int width = kWidt
 }
 
 void Print(const char* name, const Samples& s) {
-  std::printf("%s_ms_median=%.3f\n%s_ms_p95=%.3f\n", name, s.Median(s.frame), name, s.P95(s.frame));
+  std::printf("%s_ms_median=%.3f\n%s_ms_p95=%.3f\n%s_cpu_ms_median=%.3f\n", name, s.Median(s.frame), name,
+              s.P95(s.frame), name, s.Median(s.cpu));
 }
 
 }  // namespace
@@ -76,9 +91,12 @@ void Print(const char* name, const Samples& s) {
 int main(int argc, char** argv) {
   int frames = 240;
   std::string png;
+  float scale = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc)
       png = argv[++i];
+    else if (std::strcmp(argv[i], "--render-scale") == 0 && i + 1 < argc)
+      scale = static_cast<float>(std::atof(argv[++i]));
     else
       frames = std::max(30, std::atoi(argv[i]));
   }
@@ -93,7 +111,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
     return 1;
   }
-  std::printf("driver: %s\n", renderer.DriverDescription().c_str());
+  renderer.SetRenderScale(scale);
+  std::printf("driver: %s\nrender scale: %.3f\n", renderer.DriverDescription().c_str(),
+              static_cast<double>(renderer.RenderScale()));
 
   // The main screen, as the game builds it (its pages and dialogs; no 3D scene yet).
   {
@@ -146,6 +166,7 @@ int main(int argc, char** argv) {
       scene.renderers, scene.blobShadows, stats.drawCalls, stats.triangles, stats.culled,
       stats.overlayTriangles, frames);
   std::printf("render_submit_ms_median=%.3f\n", full.Median(full.submit));
+  std::printf("render_frame_cpu_ms_median=%.3f\n", full.Median(full.cpu));
   Print("render_frame_no_interface", noOverlay);
   Print("render_frame_sky_runner_interface_only", noWorld);
   Print("render_frame_no_textures", noTextures);

@@ -37,6 +37,9 @@ std::string AppUsage() {
              "                     are the touch surface, arrows/WASD swipe, space double-taps, Escape\n"
              "                     is the back key)\n"
              "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
+             "  --render-scale S   draw the 3D scene at S (0 to 1) of the frame's width and height and\n"
+             "                     stretch it over the frame; the interface stays sharp (default: 1\n"
+             "                     on a graphics card, 0.5 on a software rasteriser)\n"
              "  --screenshot FILE  draw the frame at --after seconds (fixed frame time, as headless)\n"
              "                     with the real renderer offscreen, write it as a PNG and exit\n"
              "  --after S          game time of the screenshot (default 0: the first frame)\n"
@@ -109,6 +112,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--render-scale") {
+      double scale = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, scale) || scale <= 0 || scale > 1) {
+        error = "--render-scale needs a number above 0 and at most 1, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.renderScale = static_cast<float>(scale);
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return std::nullopt;
       if (o.screenshotFile.empty()) {

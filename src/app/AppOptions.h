@@ -22,6 +22,9 @@ struct AppOptions {
   std::string dataDir;  // empty: the default user data directory
   /// Window (or screenshot) size in pixels; headless runs use it as the screen size.
   int width = 540, height = 960;
+  /// Share of the window's width and height the 3D scene is drawn at, in (0, 1]
+  /// (the interface stays at full size); 0 picks it from the graphics driver.
+  float renderScale = 0;
   /// Writes the frame at `after` seconds as a PNG and exits (with or without a window).
   std::string screenshotFile;
   double after = 0;

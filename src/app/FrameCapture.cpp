@@ -28,6 +28,7 @@ bool FrameCapture::BeforeBoot(Engine& engine, std::string& error) {
   if (!impl_->window.Open(wo, error) || !impl_->renderer.Init(error) ||
       !impl_->renderer.UseOffscreen(impl_->options.width, impl_->options.height, error))
     return false;
+  impl_->renderer.SetRenderScale(impl_->options.renderScale);
   impl_->renderer.SetOverlaySource(
       [this, &engine](OverlayDrawList& list, int, int) { impl_->interface.Fill(engine, list); });
   return true;

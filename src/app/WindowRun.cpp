@@ -44,6 +44,8 @@ int RunWindow(const AppOptions& options) {
     return 1;
   }
 
+  renderer.SetRenderScale(options.renderScale);
+
   EngineConfig config;
   config.seed = options.seed;
   Engine engine(config);

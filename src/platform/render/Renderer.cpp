@@ -1,5 +1,9 @@
 #include "platform/render/Renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/render/Upscale.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/gl/Resources.h"
@@ -144,7 +149,7 @@ struct Renderer::Impl {
     GLint viewRotationProjection, rotation, tint;
   } ring{};
   MeshRef ringMesh;
-  gl::Program overlay, texturedOverlay;
+  gl::Program overlay, texturedOverlay, present;
   GLint texturedOverlayScreenSize = -1;
   GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
   GLsizei skyIndexCount = 0;
@@ -156,9 +161,18 @@ struct Renderer::Impl {
   GLuint instanceVbo = 0, identityVbo = 0;
   GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
   GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
-  GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+  GLuint fbo = 0, colorTexture = 0, depthBuffer = 0;
   int offscreenWidth = 0, offscreenHeight = 0;
   bool offscreen = false;
+  // The scene's own target when it is drawn below the frame's size.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  int sceneWidth = 0, sceneHeight = 0;
+  bool warnedSceneTarget = false;
+  GLuint presentVao = 0, presentVbo = 0;
+  float requestedScale = 0;  // 0: automatic
+  bool software = false;
+  Upscaler upscaler;
+  std::vector<uint8_t> scenePixels;
   int lastWidth = 0, lastHeight = 0;
   std::function<void(OverlayDrawList&, int, int)> overlaySource;
   OverlayDrawList overlayList;
@@ -182,19 +196,91 @@ struct Renderer::Impl {
     if (!ready) return;
     glDeleteSamplers(1, &repeatSampler);
     glDeleteSamplers(1, &clampSampler);
-    GLuint vaos[] = {skyVao, spriteVao, overlayVao};
-    glDeleteVertexArrays(3, vaos);
-    GLuint buffers[] = {skyVbo,    skyIbo,    instanceVbo, identityVbo,
-                        spriteVbo, spriteIbo, overlayVbo,  overlayIbo};
-    glDeleteBuffers(8, buffers);
+    GLuint vaos[] = {skyVao, spriteVao, overlayVao, presentVao};
+    glDeleteVertexArrays(4, vaos);
+    GLuint buffers[] = {skyVbo,    skyIbo,     instanceVbo, identityVbo, spriteVbo,
+                        spriteIbo, overlayVbo, overlayIbo,  presentVbo};
+    glDeleteBuffers(9, buffers);
     DeleteOffscreen();
+    DeleteSceneTarget();
+  }
+
+  void DeleteSceneTarget() {
+    if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+    if (sceneColor) glDeleteTextures(1, &sceneColor);
+    if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+    sceneFbo = sceneColor = sceneDepth = 0;
+    sceneWidth = sceneHeight = 0;
+  }
+
+  // A colour texture (read back by Present) and a depth buffer of this size.
+  bool SceneTarget(int width, int height) {
+    if (sceneFbo && sceneWidth == width && sceneHeight == height) return true;
+    DeleteSceneTarget();
+    glGenTextures(1, &sceneColor);
+    glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+    glGenRenderbuffers(1, &sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+      if (!warnedSceneTarget)
+        Log::Warn("renderer: no ", width, " x ", height, " target for the scene (status ", status,
+                  "); drawing it at full size");
+      warnedSceneTarget = true;
+      DeleteSceneTarget();
+      return false;
+    }
+    sceneWidth = width;
+    sceneHeight = height;
+    return true;
+  }
+
+  // Stretches the scene's target over the output, which needs no clear: every
+  // pixel is written.
+  void Present(GLuint output, int width, int height) {
+    // A software rasteriser filters a texture at a fraction of the speed of a
+    // plain loop: there the scene is read back, stretched on the CPU and written
+    // straight into the offscreen frame's texture.
+    if (software && output != 0 && output == fbo) {
+      scenePixels.resize(static_cast<size_t>(sceneWidth) * static_cast<size_t>(sceneHeight) * 4);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, sceneWidth, sceneHeight, GL_RGBA, GL_UNSIGNED_BYTE, scenePixels.data());
+      state.Texture(colorTexture, clampSampler);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      // Bands of about 256 KB: each is copied into the texture while still in the cache.
+      const int bandRows = std::max(1, (256 << 10) / (width * 4));
+      upscaler.Stretch(scenePixels.data(), sceneWidth, sceneHeight, width, height, bandRows,
+                       [&](int first, int rows, const uint8_t* pixels) {
+                         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                         pixels);
+                       });
+      glBindFramebuffer(GL_FRAMEBUFFER, output);
+      return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    state.DepthWrite(false);
+    state.Cull(false);
+    state.Blend(0);
+    state.UseProgram(present.Id());
+    state.Texture(sceneColor, clampSampler);
+    glBindVertexArray(presentVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    stats->drawCalls++;
   }
 
   void DeleteOffscreen() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
-    if (colorBuffer) glDeleteRenderbuffers(1, &colorBuffer);
+    if (colorTexture) glDeleteTextures(1, &colorTexture);
     if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
-    fbo = colorBuffer = depthBuffer = 0;
+    fbo = colorTexture = depthBuffer = 0;
   }
 
   // Points the per-instance attributes of the bound VAO at buffer, from instance first on.
@@ -617,6 +703,18 @@ bool Renderer::Init(std::string& error) {
   Impl& d = *impl_;
   if (d.ready) return true;
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
+    const std::string n = name;
+    d.software = n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+                 n.find("swrast") != std::string::npos || n.find("Software Rasterizer") != std::string::npos;
+  }
+#if defined(__GLIBC__)
+  // A software rasteriser allocates its bins and vertex buffers afresh every
+  // frame and frees them at its end; by default the allocator hands that memory
+  // back to the system each time, and the next frame faults it in again page by
+  // page (a quarter of a frame's work in the benchmark). Keep it in the process.
+  if (d.software) mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
   if (!version) {
     error = "no OpenGL context is current";
     return false;
@@ -632,7 +730,8 @@ bool Renderer::Init(std::string& error) {
       !d.ring.program.Build("sky ring", gl::kSkyRingVertex, gl::kSkyRingFragment, "", error) ||
       !d.overlay.Build("overlay", gl::kOverlayVertex, gl::kOverlayFragment, "", error) ||
       !d.texturedOverlay.Build("textured overlay", gl::kOverlayVertex, gl::kOverlayFragment,
-                               "#define TEXTURED 1\n", error))
+                               "#define TEXTURED 1\n", error) ||
+      !d.present.Build("present", gl::kPresentVertex, gl::kPresentFragment, "", error))
     return false;
   d.sky.inverseViewRotationProjection = d.sky.program.Uniform("uInverseViewRotationProjection");
   d.sky.skyColor = d.sky.program.Uniform("uSkyColor");
@@ -647,6 +746,8 @@ bool Renderer::Init(std::string& error) {
   d.texturedOverlayScreenSize = d.texturedOverlay.Uniform("uScreenSize");
   glUseProgram(d.texturedOverlay.Id());
   glUniform1i(d.texturedOverlay.Uniform("uTexture"), 0);
+  glUseProgram(d.present.Id());
+  glUniform1i(d.present.Uniform("uScene"), 0);
   glUseProgram(0);
 
   // Mipmaps without blending between levels: nearly all of the look for a
@@ -738,6 +839,15 @@ bool Renderer::Init(std::string& error) {
   glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(4 * sizeof(float)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.overlayIbo);
+
+  const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+  glGenVertexArrays(1, &d.presentVao);
+  glGenBuffers(1, &d.presentVbo);
+  glBindVertexArray(d.presentVao);
+  glBindBuffer(GL_ARRAY_BUFFER, d.presentVbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(gl::kPosition);
+  glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
   d.ready = true;
   return true;
@@ -754,10 +864,11 @@ bool Renderer::UseOffscreen(int width, int height, std::string& error) {
     d.DeleteOffscreen();
     glGenFramebuffers(1, &d.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    glGenRenderbuffers(1, &d.colorBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, d.colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.colorBuffer);
+    // A texture rather than a renderbuffer, so a stretched scene can be written straight into it.
+    glGenTextures(1, &d.colorTexture);
+    glBindTexture(GL_TEXTURE_2D, d.colorTexture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d.colorTexture, 0);
     glGenRenderbuffers(1, &d.depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, d.depthBuffer);
     // No stencil: nothing uses it, and software rasterisers pay for it on every clear.
@@ -781,18 +892,38 @@ bool Renderer::UseOffscreen(int width, int height, std::string& error) {
 
 void Renderer::UseWindow() { impl_->offscreen = false; }
 
+void Renderer::SetRenderScale(float scale) { impl_->requestedScale = Mathf::Clamp(scale, 0.f, 1.f); }
+
+float Renderer::RenderScale() const {
+  const Impl& d = *impl_;
+  if (d.requestedScale > 0) return d.requestedScale;
+  return d.software ? kSoftwareRenderScale : 1.f;
+}
+
 void Renderer::Render(int width, int height) {
   Impl& d = *impl_;
   stats_ = {};
   if (!d.ready) return;
+  const GLuint output = d.offscreen ? d.fbo : 0;
   if (d.offscreen) {
-    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     width = d.offscreenWidth;
     height = d.offscreenHeight;
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   if (width <= 0 || height <= 0) return;
+  const std::vector<Camera*> cameras = Camera::AllByDepth();
+  const float scale = RenderScale();
+  int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  // Without a camera there is only a clear to draw: cheaper at full size than stretched.
+  const bool scaled = !cameras.empty() && (sceneWidth < width || sceneHeight < height) &&
+                      d.SceneTarget(sceneWidth, sceneHeight);
+  if (!scaled) {
+    sceneWidth = width;
+    sceneHeight = height;
+  }
+  stats_.sceneWidth = sceneWidth;
+  stats_.sceneHeight = sceneHeight;
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? d.sceneFbo : output);
   d.lastWidth = width;
   d.lastHeight = height;
   ++d.frame;
@@ -801,16 +932,16 @@ void Renderer::Render(int width, int height) {
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
 
-  const std::vector<Camera*> cameras = Camera::AllByDepth();
   if (cameras.empty()) {
     if (!d.warnedNoCamera) Log::Warn("renderer: no enabled camera; the frame is black");
     d.warnedNoCamera = true;
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glClearColor(0, 0, 0, 1);
     d.state.DepthWrite(true);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const Camera* cam : cameras) d.DrawCamera(*cam, width, height);
+  for (const Camera* cam : cameras) d.DrawCamera(*cam, sceneWidth, sceneHeight);
+  if (scaled) d.Present(output, width, height);
   d.DrawOverlay(width, height);
   glBindVertexArray(0);
   if (d.frame % 240 == 0) {

@@ -19,6 +19,8 @@ struct RenderStats {
   int culled = 0;  // renderers outside every camera's view
   int billboards = 0;
   int overlayTriangles = 0;
+  /// Size the 3D scene was drawn at (the frame's size times the render scale).
+  int sceneWidth = 0, sceneHeight = 0;
 };
 
 class Renderer {
@@ -43,6 +45,16 @@ class Renderer {
   Picture Capture();
   /// Waits until the GPU has finished the frame (timing in benchmarks).
   void Finish();
+
+  /// Share of the frame's width and height the 3D scene is drawn at, in (0, 1]:
+  /// below 1 the scene is drawn small, stretched over the frame (bilinear) and the
+  /// overlay drawn on top at full size, so text stays sharp. 0 (the default) picks
+  /// by driver: 1 on a GPU, kSoftwareRenderScale on a software rasteriser. Values
+  /// outside [0, 1] are clamped.
+  void SetRenderScale(float scale);
+  /// The scale frames are drawn at (the automatic choice is known after Init).
+  float RenderScale() const;
+  static constexpr float kSoftwareRenderScale = 0.5f;
 
   /// Called every frame with an empty list and the frame size, to fill the overlay.
   void SetOverlaySource(std::function<void(OverlayDrawList&, int width, int height)> source);

@@ -110,14 +110,17 @@ TEST_F(FrontEndCli, WindowRunsUnseenOnTheOffscreenDriverAndRefusesWithoutADispla
 TEST_F(FrontEndCli, HelpListsTheFrontEndOptions) {
   Result r = Run("--help");
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* opt : {"--size", "--screenshot", "--after", "WASD", "Escape"})
+  for (const char* opt : {"--size", "--render-scale", "--screenshot", "--after", "WASD", "Escape"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
-TEST(FrontEndOptions, SizeScreenshotAndAfterAreCheckedTogether) {
+TEST(FrontEndOptions, SizeRenderScaleScreenshotAndAfterAreCheckedTogether) {
   std::string error;
-  auto o = ParseAppOptions({"--size", "1080x1920", "--screenshot", "a.png", "--after", "2.5"}, error);
+  EXPECT_EQ(ParseAppOptions({}, error)->renderScale, 0.f);  // chosen by the driver
+  auto o = ParseAppOptions(
+      {"--size", "1080x1920", "--screenshot", "a.png", "--after", "2.5", "--render-scale", "0.75"}, error);
   ASSERT_TRUE(o) << error;
+  EXPECT_FLOAT_EQ(o->renderScale, 0.75f);
   EXPECT_EQ(o->width, 1080);
   EXPECT_EQ(o->height, 1920);
   EXPECT_EQ(o->screenshotFile, "a.png");
@@ -130,6 +133,9 @@ TEST(FrontEndOptions, SizeScreenshotAndAfterAreCheckedTogether) {
       {{"--size", "10x20"}, "--size"},
       {{"--size", "540x-960"}, "--size"},
       {{"--size", "9000x100"}, "--size"},
+      {{"--render-scale", "0"}, "--render-scale"},
+      {{"--render-scale", "1.5"}, "--render-scale"},
+      {{"--render-scale", "half"}, "--render-scale"},
       {{"--after", "1"}, "--screenshot"},
       {{"--screenshot", "a.png", "--after", "-1"}, "--after"},
       {{"--screenshot", "a.png", "--seconds", "3"}, "--after"},

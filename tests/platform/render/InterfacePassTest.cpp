@@ -107,6 +107,25 @@ TEST_F(Interface, LabelsDrawSharpGlyphsInTheirRichTextColours) {
   EXPECT_GT(pass.Atlas().GlyphCount(), 0u);
 }
 
+// The interface goes on top of the stretched scene at the frame's own size: a
+// scene drawn at half scale leaves every interface pixel as it was.
+TEST_F(Interface, LabelsStayPixelExactWhenTheSceneIsDrawnSmaller) {
+  auto* label = Element("Label", 20, 400, 440, 120)->gameObject().AddComponent<Text>();
+  label->SetFontSize(60);
+  label->SetText("Score <color=#ffcc00>1234</color>");
+  label->SetColor(Color::White());
+  Picture full = Frame("full-scale");
+  renderer.SetRenderScale(0.5f);
+  Picture half = Frame("half-scale");
+  EXPECT_EQ(renderer.Stats().sceneWidth, kWidth / 2);
+  EXPECT_EQ(renderer.Stats().sceneHeight, kHeight / 2);
+  int white = 0;
+  for (size_t i = 0; i + 3 < half.rgba.size(); i += 4)
+    if (half.rgba[i] == 255 && half.rgba[i + 1] == 255 && half.rgba[i + 2] == 255) ++white;
+  EXPECT_GT(white, 100);  // fully covered glyph pixels, not a blur
+  EXPECT_TRUE(half.rgba == full.rgba);
+}
+
 TEST(GlyphAtlasPacking, GrowsKeepingGlyphsAndStartsOverWhenFull) {
   FontRef font = FontRegistry::Default().DefaultFont();
   ASSERT_TRUE(font) << "no font found (fonts-noto-core)";

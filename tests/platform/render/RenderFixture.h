@@ -45,6 +45,9 @@ class RenderTest : public ::testing::Test {
     ASSERT_TRUE(window.Open(o, error)) << "no offscreen OpenGL ES context: " << error;
     ASSERT_TRUE(renderer.Init(error)) << error;
     ASSERT_TRUE(renderer.UseOffscreen(kWidth, kHeight, error)) << error;
+    // Whole-size scenes, so pixels land exactly where the camera puts them (a
+    // software rasteriser would otherwise draw the scene at a lower scale).
+    renderer.SetRenderScale(1);
     RenderSettings::Reset();
     CurvedWorld::Reset();
     engine = std::make_unique<Engine>();

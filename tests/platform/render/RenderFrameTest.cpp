@@ -87,45 +87,66 @@ class LaneScene : public RenderTest {
   }
 };
 
+// At half scale the scene is drawn at a quarter of the pixels and stretched over
+// the frame: everything stays where it belongs, only edges soften.
 TEST_F(LaneScene, SkyGroundBoxesAndFogAreWhereTheyBelong) {
   RenderSettings::fog = true;
-  Picture frame = Frame();
-  ASSERT_EQ(frame.width, kWidth);
-  ASSERT_EQ(frame.height, kHeight);
+  Picture full;
+  for (float scale : {1.f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    renderer.SetRenderScale(scale);
+    Picture frame = Frame(scale < 1 ? "half-scale" : "frame");
+    ASSERT_EQ(frame.width, kWidth);
+    ASSERT_EQ(frame.height, kHeight);
+    EXPECT_EQ(renderer.Stats().sceneWidth, static_cast<int>(kWidth * scale));
+    EXPECT_EQ(renderer.Stats().sceneHeight, static_cast<int>(kHeight * scale));
 
-  // Not blank: the frame holds many distinct colours.
-  std::vector<uint32_t> seen;
-  for (size_t i = 0; i < frame.rgba.size(); i += 4 * 7)
-    seen.push_back(frame.rgba[i] << 16 | frame.rgba[i + 1] << 8 | frame.rgba[i + 2]);
-  std::sort(seen.begin(), seen.end());
-  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-  EXPECT_GT(seen.size(), 50u);
+    // Not blank: the frame holds many distinct colours.
+    std::vector<uint32_t> seen;
+    for (size_t i = 0; i < frame.rgba.size(); i += 4 * 7)
+      seen.push_back(frame.rgba[i] << 16 | frame.rgba[i + 1] << 8 | frame.rgba[i + 2]);
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    EXPECT_GT(seen.size(), 50u);
 
-  // The top rows look over the horizon: pure sky colour right across.
-  for (int x = 0; x < kWidth; x += 10) EXPECT_LT(ColorDistance(At(frame, x, kHeight - 2), kSky), 0.02f) << x;
+    // The top rows look over the horizon: pure sky colour right across.
+    for (int x = 0; x < kWidth; x += 10)
+      EXPECT_LT(ColorDistance(At(frame, x, kHeight - 2), kSky), 0.02f) << x;
 
-  // The bottom rows are near ground, lit by ambient plus the sun, before the fog starts.
-  const Color nearGround = Lit(kGround, kAmbient, kSun, GroundLight());
-  EXPECT_LT(ColorDistance(At(frame, 10, 2), nearGround), 0.03f);
-  EXPECT_LT(ColorDistance(At(frame, kWidth - 10, 2), nearGround), 0.03f);
+    // The bottom rows are near ground, lit by ambient plus the sun, before the fog starts.
+    const Color nearGround = Lit(kGround, kAmbient, kSun, GroundLight());
+    EXPECT_LT(ColorDistance(At(frame, 10, 2), nearGround), 0.03f);
+    EXPECT_LT(ColorDistance(At(frame, kWidth - 10, 2), nearGround), 0.03f);
 
-  // The first box, lit on its front face, in the middle of the lane.
-  Vector3 boxFront = Screen({0, 0.75f, 7.25f});
-  const float frontLight = Vector3::Dot({0, 0, -1}, -sun->Direction());
-  EXPECT_LT(ColorDistance(At(frame, boxFront.x, boxFront.y), Lit(kBox, kAmbient, kSun, frontLight)), 0.03f);
+    // The first box, lit on its front face, in the middle of the lane.
+    Vector3 boxFront = Screen({0, 0.75f, 7.25f});
+    const float frontLight = Vector3::Dot({0, 0, -1}, -sun->Direction());
+    EXPECT_LT(ColorDistance(At(frame, boxFront.x, boxFront.y), Lit(kBox, kAmbient, kSun, frontLight)), 0.03f);
 
-  // Ground beyond the fog's end distance is only fog colour; halfway, half of each.
-  Vector3 far = Screen({-12, 0, 160});
-  ASSERT_GT(far.y, 0);
-  EXPECT_LT(ColorDistance(At(frame, far.x, far.y), kFog), 0.03f);
-  const Vector3 midWorld{-10, 0, 55};
-  Vector3 mid = Screen(midWorld);
-  const float k = Mathf::Clamp01((90 - Vector3::Distance(midWorld, {0, 3, -6})) / 60);
-  EXPECT_LT(ColorDistance(At(frame, mid.x, mid.y), Color::Lerp(kFog, nearGround, k)), 0.04f);
+    // Ground beyond the fog's end distance is only fog colour; halfway, half of each.
+    Vector3 far = Screen({-12, 0, 160});
+    ASSERT_GT(far.y, 0);
+    EXPECT_LT(ColorDistance(At(frame, far.x, far.y), kFog), 0.03f);
+    const Vector3 midWorld{-10, 0, 55};
+    Vector3 mid = Screen(midWorld);
+    const float k = Mathf::Clamp01((90 - Vector3::Distance(midWorld, {0, 3, -6})) / 60);
+    EXPECT_LT(ColorDistance(At(frame, mid.x, mid.y), Color::Lerp(kFog, nearGround, k)), 0.04f);
 
-  // Far boxes fade too: a box past the fog end is fog-coloured, not red.
-  Vector3 lastBox = Screen({0, 0.75f, 8.f + 12.f * 13});
-  EXPECT_LT(ColorDistance(At(frame, lastBox.x, lastBox.y), kFog), 0.05f);
+    // Far boxes fade too: a box past the fog end is fog-coloured, not red.
+    Vector3 lastBox = Screen({0, 0.75f, 8.f + 12.f * 13});
+    EXPECT_LT(ColorDistance(At(frame, lastBox.x, lastBox.y), kFog), 0.05f);
+
+    if (scale == 1) {
+      full = frame;
+      continue;
+    }
+    // Away from edges the stretched frame is the whole-size one.
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (ColorDistance(frame.GetPixel(x, y), full.GetPixel(x, y)) > 0.1f) ++differ;
+    EXPECT_LT(differ, kWidth * kHeight / 50);
+  }
 }
 
 TEST_F(LaneScene, TheBendMovesDistantPixelsAndLeavesNearOnesAlone) {

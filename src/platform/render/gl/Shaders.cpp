@@ -153,4 +153,22 @@ void main() { outColor = vColor; }
 #endif
 )";
 
+// One bilinear read per frame pixel; the quad's corners are the view's corners.
+const char* const kPresentVertex = R"(
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+void main() {
+  gl_Position = vec4(aPosition, 0.0, 1.0);
+  vUv = aPosition * 0.5 + 0.5;
+}
+)";
+
+const char* const kPresentFragment = R"(
+precision mediump float;
+uniform sampler2D uScene;
+in vec2 vUv;
+out vec4 outColor;
+void main() { outColor = texture(uScene, vUv); }
+)";
+
 }  // namespace zk::gl

@@ -16,6 +16,10 @@ extern const char* const kSkyRingFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 
+/// The scene, drawn small, stretched over the whole frame.
+extern const char* const kPresentVertex;
+extern const char* const kPresentFragment;
+
 /// Vertex attribute slots shared by every program.
 enum Attribute { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kModel = 4, kNormalMatrix = 8 };
 
