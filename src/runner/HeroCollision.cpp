@@ -16,6 +16,7 @@
 #include "runner/CameraController.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
+#include "store/PlaySparksSkis.h"
 #include "track/BarrierInformation.h"
 
 namespace zk {
@@ -126,6 +127,9 @@ void HeroController::DispatchContact(const Collision& collision) {
           CallAniNew(Modules::useMagnet ? aniRightSkisWallMagnet : aniRightSkisWall,
                      Modules::useMagnet ? TypeAniRun::wallRightSkisMagnet : TypeAniRun::wallRightSkis, false,
                      1.0f, 0, -1);
+        // The board in use throws sparks on the wall's side.
+        if (skisNow)
+          if (auto* sparks = skisNow->GetComponent<PlaySparksSkis>()) sparks->PlayParticle(left);
         doneMoveLeftRight = true;
         stopMoveLeftRight = true;
         return;

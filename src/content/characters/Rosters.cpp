@@ -15,7 +15,10 @@
 #include "runner/HeroController.h"
 #include "store/ItemAddHero.h"
 #include "store/ListCharacterUse.h"
+#include "store/PlaySparksSkis.h"
 #include "store/SkisController.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/ParticleRenderer.h"
 
 namespace zk {
 
@@ -38,6 +41,31 @@ void ApplyTuning(HeroController& h, const HeroTuning& t) {
   h.balloonHeight = t.balloonHeight, h.speedBalloonFly = t.speedBalloonFly;
 }
 
+}  // namespace
+
+namespace {
+/// Short bursts of orange sparks from each side of a board, for the wall ride.
+void AddWallSparks(GameObject& board) {
+  auto* sparks = board.AddComponent<PlaySparksSkis>();
+  for (int side = 0; side < 2; ++side) {
+    GameObject* o = GameObject::Create(side == 0 ? "SparksLeft" : "SparksRight", &board.transform);
+    o->transform.SetLocalPosition({side == 0 ? -0.45f : 0.45f, 0.05f, -0.3f});
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->looping = false;
+    p->duration = 0.35f;
+    p->startLifetime = 0.35f;
+    p->startSpeed = 3.5f;
+    p->startSize = 0.12f;
+    p->startColor = Color::FromBytes(255, 170, 40);
+    p->gravityModifier = 0.6f;
+    p->rateOverTime = 90;
+    p->coneAngle = 40;
+    p->seed = static_cast<uint32_t>(side + 1);
+    o->AddComponent<ParticleRenderer>();
+    (side == 0 ? sparks->parLeft : sparks->parRight) = p;
+  }
+}
 }  // namespace
 
 PrefabRef CharacterPrefab(const CharacterDef& def) {
@@ -131,6 +159,7 @@ PrefabRef HoverboardPrefab(const HoverboardDef& def, const RosterContent& roster
     id->noteSkis = def.note;
     root->AddComponent<ItemAddHero>()->setupItem = fits;
     BuildBoard(*root, style);
+    AddWallSparks(*root);
     return root;
   });
 }
