@@ -146,7 +146,7 @@ struct Renderer::Impl {
   } sky{};
   struct {
     gl::Program program;
-    GLint viewRotationProjection, rotation, tint;
+    GLint viewRotationProjection, rotation, tint, topHeight, skyColor, horizonColor;
   } ring{};
   MeshRef ringMesh;
   gl::Program overlay, texturedOverlay, present;
@@ -443,43 +443,53 @@ struct Renderer::Impl {
     Matrix4x4 rotationOnly = view;
     rotationOnly.m[3][0] = rotationOnly.m[3][1] = rotationOnly.m[3][2] = 0;
     const Matrix4x4 viewRotationProjection = projection * rotationOnly;
-    const Matrix4x4 inverse = viewRotationProjection.Inverse();
-    state.UseProgram(sky.program.Id());
-    glUniformMatrix4fv(sky.inverseViewRotationProjection, 1, GL_FALSE, &inverse.m[0][0]);
     const Color fog = RenderSettings::fogColor;
     const Color defaultTop{0.3f, 0.58f, 0.95f, 1};
     const Color top = m ? m->GetColor(Sky::kSkyColor, defaultTop) : defaultTop;
     const Color horizon = m ? m->GetColor(Sky::kHorizonColor, fog) : fog;
     const Color ground = m ? m->GetColor(Sky::kGroundColor, fog) : fog;
-    glUniform3f(sky.skyColor, top.r, top.g, top.b);
-    glUniform3f(sky.horizonColor, horizon.r, horizon.g, horizon.b);
-    glUniform3f(sky.groundColor, ground.r, ground.g, ground.b);
     state.Cull(false);
     state.Blend(0);
-    state.DepthWrite(false);
     glDepthFunc(GL_LEQUAL);
-    glBindVertexArray(skyVao);
-    glDrawElements(GL_TRIANGLES, skyIndexCount, GL_UNSIGNED_SHORT, nullptr);
-    stats->drawCalls++;
-    stats->triangles += skyIndexCount / 3;
 
+    // First the textured band with the gradient under it in one pass (no
+    // blending), a step in front of the far plane, so that the gradient drawn
+    // next at the far plane leaves those pixels alone: each sky pixel is shaded once.
     const gl::GpuMesh* g = meshes.Get(ringMesh);
     if (m && m->texture && !m->texture->Empty() && g) {
       // The unit ring reaches the texture's top elevation.
-      const float topDegrees = Mathf::Clamp(m->GetFloat(Sky::kTextureTop, 45), 1.f, 85.f);
-      const Matrix4x4 ringMatrix =
-          viewRotationProjection * Matrix4x4::TRS({}, {}, {1, std::tan(topDegrees * Mathf::Deg2Rad), 1});
+      const float topHeight =
+          std::tan(Mathf::Clamp(m->GetFloat(Sky::kTextureTop, 45), 1.f, 85.f) * Mathf::Deg2Rad);
+      const Matrix4x4 ringMatrix = viewRotationProjection * Matrix4x4::TRS({}, {}, {1, topHeight, 1});
       state.UseProgram(ring.program.Id());
       glUniformMatrix4fv(ring.viewRotationProjection, 1, GL_FALSE, &ringMatrix.m[0][0]);
       glUniform1f(ring.rotation, m->GetFloat(Sky::kRotation, 0) / 360.f);
       glUniform4f(ring.tint, m->color.r, m->color.g, m->color.b, m->color.a);
+      glUniform1f(ring.topHeight, topHeight);
+      glUniform3f(ring.skyColor, top.r, top.g, top.b);
+      glUniform3f(ring.horizonColor, horizon.r, horizon.g, horizon.b);
       state.Texture(textures.Get(m->texture), repeatSampler);
-      state.Blend(1);
+      state.DepthWrite(true);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(0, -2);
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, g->indexType, nullptr);
+      glDisable(GL_POLYGON_OFFSET_FILL);
       stats->drawCalls++;
       stats->triangles += g->indexCount / 3;
     }
+
+    const Matrix4x4 inverse = viewRotationProjection.Inverse();
+    state.UseProgram(sky.program.Id());
+    glUniformMatrix4fv(sky.inverseViewRotationProjection, 1, GL_FALSE, &inverse.m[0][0]);
+    glUniform3f(sky.skyColor, top.r, top.g, top.b);
+    glUniform3f(sky.horizonColor, horizon.r, horizon.g, horizon.b);
+    glUniform3f(sky.groundColor, ground.r, ground.g, ground.b);
+    state.DepthWrite(false);
+    glBindVertexArray(skyVao);
+    glDrawElements(GL_TRIANGLES, skyIndexCount, GL_UNSIGNED_SHORT, nullptr);
+    stats->drawCalls++;
+    stats->triangles += skyIndexCount / 3;
     glDepthFunc(GL_LESS);
   }
 
@@ -740,6 +750,9 @@ bool Renderer::Init(std::string& error) {
   d.ring.viewRotationProjection = d.ring.program.Uniform("uViewRotationProjection");
   d.ring.rotation = d.ring.program.Uniform("uRotation");
   d.ring.tint = d.ring.program.Uniform("uTint");
+  d.ring.topHeight = d.ring.program.Uniform("uTopHeight");
+  d.ring.skyColor = d.ring.program.Uniform("uSkyColor");
+  d.ring.horizonColor = d.ring.program.Uniform("uHorizonColor");
   glUseProgram(d.ring.program.Id());
   glUniform1i(d.ring.program.Uniform("uTexture"), 0);
   d.overlayScreenSize = d.overlay.Uniform("uScreenSize");
@@ -764,19 +777,22 @@ bool Renderer::Init(std::string& error) {
   glSamplerParameteri(d.clampSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   // The sky's texture ring: an open cylinder of radius 1 from the horizon (y 0) to
-  // y 1, the texture wrapped twice around it.
+  // y 1, the texture wrapped twice around it; rows on the way up carry the
+  // gradient under the texture.
   d.ringMesh = std::make_shared<Mesh>();
-  constexpr int kRingSegments = 48;
-  for (int j = 0; j <= 1; ++j)
+  constexpr int kRingSegments = 48, kRingRows = 8;
+  for (int j = 0; j <= kRingRows; ++j)
     for (int i = 0; i <= kRingSegments; ++i) {
       const float a = 2 * Mathf::PI * static_cast<float>(i) / kRingSegments;
-      d.ringMesh->positions.push_back({std::cos(a), static_cast<float>(j), std::sin(a)});
-      d.ringMesh->uvs.push_back({2 * static_cast<float>(i) / kRingSegments, static_cast<float>(j)});
+      const float y = static_cast<float>(j) / kRingRows;
+      d.ringMesh->positions.push_back({std::cos(a), y, std::sin(a)});
+      d.ringMesh->uvs.push_back({2 * static_cast<float>(i) / kRingSegments, y});
     }
-  for (uint32_t i = 0; i < kRingSegments; ++i) {
-    const uint32_t a = i, b = i + 1, c = i + kRingSegments + 2, e = i + kRingSegments + 1;
-    d.ringMesh->indices.insert(d.ringMesh->indices.end(), {a, b, c, a, c, e});
-  }
+  for (uint32_t j = 0; j < kRingRows; ++j)
+    for (uint32_t i = 0; i < kRingSegments; ++i) {
+      const uint32_t a = j * (kRingSegments + 1) + i, b = a + 1, e = a + kRingSegments + 1, c = e + 1;
+      d.ringMesh->indices.insert(d.ringMesh->indices.end(), {a, b, c, a, c, e});
+    }
   d.ringMesh->MarkChanged();
   // A grid over the view for the gradient: finer across the horizon's usual
   // direction (rows) than along it.

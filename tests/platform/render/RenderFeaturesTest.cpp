@@ -271,6 +271,22 @@ TEST_F(Features, SkyShowsItsGradientAndItsTextureTurnsWithRotation) {
   EXPECT_GT(flipped, total * 3 / 4);
   // Under the horizon the texture is absent.
   EXPECT_LT(ColorDistance(At(b, kWidth / 2.f, 3), below), 0.03f);
+
+  // A see-through texture lies over the gradient by its alpha, up to its top
+  // elevation; above that the gradient alone.
+  RenderSettings::skybox->texture = Picture::Solid("Haze", 4, 4, {1, 1, 1, 0.5f});
+  RenderSettings::skybox->SetFloat(Sky::kTextureTop, 15);
+  Picture haze = Frame("haze");
+  auto row = [&](float degrees) {
+    return (std::tan(degrees * Mathf::Deg2Rad) / std::tan(30 * Mathf::Deg2Rad) + 1) / 2 * kHeight;
+  };
+  for (float degrees : {2.f, 8.f, 13.f}) {
+    const float y = row(degrees);
+    EXPECT_LT(ColorDistance(At(haze, kWidth / 2.f, y), Color::Lerp(expected(y), Color::White(), 0.5f)), 0.02f)
+        << degrees;
+  }
+  for (float degrees : {17.f, 25.f})
+    EXPECT_LT(ColorDistance(At(haze, kWidth / 2.f, row(degrees)), expected(row(degrees))), 0.02f) << degrees;
 }
 
 TEST_F(Features, BadContentIsReportedOnceAndTheRestStillDraws) {

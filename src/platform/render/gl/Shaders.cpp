@@ -28,10 +28,14 @@ uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform vec4 uTextureTransform;  // scale xy, offset zw
 
-out vec4 vColor;  // lit colour, already faded by the fog's share
-out vec3 vFogAdd;  // the fog colour's share
 #ifdef TEXTURED
+out vec4 vColor;   // lit colour, already faded by the fog's share
+out vec3 vFogAdd;  // the fog colour's share
 out vec2 vUv;
+#else
+// Without a texture the fog's share is added here: a sum interpolates as its
+// parts do, and every value handed to the rasteriser costs it per triangle and pixel.
+out vec4 vColor;
 #endif
 
 void main() {
@@ -49,9 +53,11 @@ void main() {
   float clear = mix(1.0, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0), uFog.z);
   // Fog as colour * clear + fogColor * (1 - clear): a texture multiplies only the first part.
   vColor = vec4(aColor.rgb * uColor.rgb * light * clear, aColor.a * uColor.a);
-  vFogAdd = uFogColor * (1.0 - clear);
 #ifdef TEXTURED
+  vFogAdd = uFogColor * (1.0 - clear);
   vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+#else
+  vColor.rgb += uFogColor * (1.0 - clear);
 #endif
 }
 )";
@@ -59,10 +65,10 @@ void main() {
 const char* const kWorldFragment = R"(
 precision mediump float;
 in vec4 vColor;
-in vec3 vFogAdd;
 #ifdef TEXTURED
-uniform sampler2D uTexture;
+in vec3 vFogAdd;
 in vec2 vUv;
+uniform sampler2D uTexture;
 #endif
 out vec4 outColor;
 void main() {
@@ -70,16 +76,17 @@ void main() {
   vec4 t = texture(uTexture, vUv);
   outColor = vec4(vColor.rgb * t.rgb + vFogAdd, vColor.a * t.a);
 #else
-  outColor = vec4(vColor.rgb + vFogAdd, vColor.a);
+  outColor = vColor;
 #endif
 }
 )";
 
 // The sky is drawn after the opaque world, on the far plane, so only pixels
-// that show sky pay for it: first the gradient, worked out at the corners of a
-// grid over the view (colour varies slowly, and a software rasteriser pays
-// dearly for any per-pixel work); then the texture on a ring around the
-// camera, blended over it.
+// that show sky pay for it: first the ring that carries the texture, with the
+// gradient under it worked out per vertex and mixed in (no blending); then the
+// gradient over the rest of the view, worked out at the corners of a grid
+// (colour varies slowly, and a software rasteriser pays dearly for any
+// per-pixel work).
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform mat4 uInverseViewRotationProjection;
@@ -108,12 +115,19 @@ const char* const kSkyRingVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec2 aUv;
 uniform mat4 uViewRotationProjection;
-uniform float uRotation;  // turns
+uniform float uRotation;   // turns
+uniform float uTopHeight;  // height of the ring's top over its radius
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
 out vec2 vUv;
+out vec3 vGradient;
 void main() {
   vec4 clip = uViewRotationProjection * vec4(aPosition, 1.0);
   gl_Position = clip.xyww;  // on the far plane, behind everything
   vUv = vec2(aUv.x + uRotation, aUv.y);
+  float h = aPosition.y * uTopHeight;
+  float e = h / sqrt(1.0 + h * h);  // the elevation's sine, as the gradient pass works it out
+  vGradient = mix(uHorizonColor, uSkyColor, e * (2.0 - e));
 }
 )";
 
@@ -122,8 +136,12 @@ precision mediump float;
 uniform sampler2D uTexture;
 uniform vec4 uTint;
 in vec2 vUv;
+in vec3 vGradient;
 out vec4 outColor;
-void main() { outColor = texture(uTexture, vUv) * uTint; }
+void main() {
+  vec4 t = texture(uTexture, vUv) * uTint;
+  outColor = vec4(mix(vGradient, t.rgb, t.a), 1.0);
+}
 )";
 
 const char* const kOverlayVertex = R"(
