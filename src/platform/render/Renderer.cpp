@@ -142,17 +142,15 @@ struct Renderer::Impl {
   WorldProgram plain, textured;
   struct {
     gl::Program program;
-    GLint inverseViewRotationProjection, skyColor, horizonColor, groundColor;
+    GLint viewRotationProjection, elevation, skyColor, horizonColor, groundColor;
   } sky{};
   struct {
     gl::Program program;
     GLint viewRotationProjection, rotation, tint, topHeight, skyColor, horizonColor;
   } ring{};
-  MeshRef ringMesh;
+  MeshRef ringMesh, domeMesh;
   gl::Program overlay, texturedOverlay, present;
   GLint texturedOverlayScreenSize = -1;
-  GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
-  GLsizei skyIndexCount = 0;
   GLint overlayScreenSize = -1;
   gl::MeshCache meshes;
   gl::TextureCache textures;
@@ -196,11 +194,10 @@ struct Renderer::Impl {
     if (!ready) return;
     glDeleteSamplers(1, &repeatSampler);
     glDeleteSamplers(1, &clampSampler);
-    GLuint vaos[] = {skyVao, spriteVao, overlayVao, presentVao};
-    glDeleteVertexArrays(4, vaos);
-    GLuint buffers[] = {skyVbo,    skyIbo,     instanceVbo, identityVbo, spriteVbo,
-                        spriteIbo, overlayVbo, overlayIbo,  presentVbo};
-    glDeleteBuffers(9, buffers);
+    GLuint vaos[] = {spriteVao, overlayVao, presentVao};
+    glDeleteVertexArrays(3, vaos);
+    GLuint buffers[] = {instanceVbo, identityVbo, spriteVbo, spriteIbo, overlayVbo, overlayIbo, presentVbo};
+    glDeleteBuffers(7, buffers);
     DeleteOffscreen();
     DeleteSceneTarget();
   }
@@ -438,58 +435,71 @@ struct Renderer::Impl {
     }
   }
 
+  struct SkyColors {
+    Color top, horizon, ground;
+  };
+  static SkyColors SkyColorsNow() {
+    const Material* m = RenderSettings::skybox.get();
+    const Color fog = RenderSettings::fogColor;
+    const Color defaultTop{0.3f, 0.58f, 0.95f, 1};
+    return {m ? m->GetColor(Sky::kSkyColor, defaultTop) : defaultTop,
+            m ? m->GetColor(Sky::kHorizonColor, fog) : fog, m ? m->GetColor(Sky::kGroundColor, fog) : fog};
+  }
+
+  // The sky is drawn after the opaque world, on the far plane, in bands of
+  // elevation that each cover only their part of the view: the texture's ring
+  // from the horizon up, the gradient above it and just below the horizon
+  // (further down the camera's clear has left the ground colour). A software
+  // rasteriser pays for every pixel a triangle covers, hidden or not.
   void DrawSky(const Matrix4x4& projection, const Matrix4x4& view) {
     const Material* m = RenderSettings::skybox.get();
     Matrix4x4 rotationOnly = view;
     rotationOnly.m[3][0] = rotationOnly.m[3][1] = rotationOnly.m[3][2] = 0;
     const Matrix4x4 viewRotationProjection = projection * rotationOnly;
-    const Color fog = RenderSettings::fogColor;
-    const Color defaultTop{0.3f, 0.58f, 0.95f, 1};
-    const Color top = m ? m->GetColor(Sky::kSkyColor, defaultTop) : defaultTop;
-    const Color horizon = m ? m->GetColor(Sky::kHorizonColor, fog) : fog;
-    const Color ground = m ? m->GetColor(Sky::kGroundColor, fog) : fog;
+    const SkyColors colors = SkyColorsNow();
     state.Cull(false);
     state.Blend(0);
+    state.DepthWrite(false);
     glDepthFunc(GL_LEQUAL);
 
-    // First the textured band with the gradient under it in one pass (no
-    // blending), a step in front of the far plane, so that the gradient drawn
-    // next at the far plane leaves those pixels alone: each sky pixel is shaded once.
+    float bandTop = 0;  // sine of the textured band's top elevation
     const gl::GpuMesh* g = meshes.Get(ringMesh);
     if (m && m->texture && !m->texture->Empty() && g) {
       // The unit ring reaches the texture's top elevation.
-      const float topHeight =
-          std::tan(Mathf::Clamp(m->GetFloat(Sky::kTextureTop, 45), 1.f, 85.f) * Mathf::Deg2Rad);
+      const float topDegrees = Mathf::Clamp(m->GetFloat(Sky::kTextureTop, 45), 1.f, 85.f);
+      const float topHeight = std::tan(topDegrees * Mathf::Deg2Rad);
+      bandTop = std::sin(topDegrees * Mathf::Deg2Rad);
       const Matrix4x4 ringMatrix = viewRotationProjection * Matrix4x4::TRS({}, {}, {1, topHeight, 1});
       state.UseProgram(ring.program.Id());
       glUniformMatrix4fv(ring.viewRotationProjection, 1, GL_FALSE, &ringMatrix.m[0][0]);
       glUniform1f(ring.rotation, m->GetFloat(Sky::kRotation, 0) / 360.f);
       glUniform4f(ring.tint, m->color.r, m->color.g, m->color.b, m->color.a);
       glUniform1f(ring.topHeight, topHeight);
-      glUniform3f(ring.skyColor, top.r, top.g, top.b);
-      glUniform3f(ring.horizonColor, horizon.r, horizon.g, horizon.b);
+      glUniform3f(ring.skyColor, colors.top.r, colors.top.g, colors.top.b);
+      glUniform3f(ring.horizonColor, colors.horizon.r, colors.horizon.g, colors.horizon.b);
       state.Texture(textures.Get(m->texture), repeatSampler);
-      state.DepthWrite(true);
-      glEnable(GL_POLYGON_OFFSET_FILL);
-      glPolygonOffset(0, -2);
       glBindVertexArray(g->vao);
       glDrawElements(GL_TRIANGLES, g->indexCount, g->indexType, nullptr);
-      glDisable(GL_POLYGON_OFFSET_FILL);
       stats->drawCalls++;
       stats->triangles += g->indexCount / 3;
     }
 
-    const Matrix4x4 inverse = viewRotationProjection.Inverse();
+    const gl::GpuMesh* dome = meshes.Get(domeMesh);
+    if (!dome) return;
     state.UseProgram(sky.program.Id());
-    glUniformMatrix4fv(sky.inverseViewRotationProjection, 1, GL_FALSE, &inverse.m[0][0]);
-    glUniform3f(sky.skyColor, top.r, top.g, top.b);
-    glUniform3f(sky.horizonColor, horizon.r, horizon.g, horizon.b);
-    glUniform3f(sky.groundColor, ground.r, ground.g, ground.b);
-    state.DepthWrite(false);
-    glBindVertexArray(skyVao);
-    glDrawElements(GL_TRIANGLES, skyIndexCount, GL_UNSIGNED_SHORT, nullptr);
-    stats->drawCalls++;
-    stats->triangles += skyIndexCount / 3;
+    glUniformMatrix4fv(sky.viewRotationProjection, 1, GL_FALSE, &viewRotationProjection.m[0][0]);
+    glUniform3f(sky.skyColor, colors.top.r, colors.top.g, colors.top.b);
+    glUniform3f(sky.horizonColor, colors.horizon.r, colors.horizon.g, colors.horizon.b);
+    glUniform3f(sky.groundColor, colors.ground.r, colors.ground.g, colors.ground.b);
+    glBindVertexArray(dome->vao);
+    // Above the band up to the zenith; below the horizon down to where the gradient reaches the ground
+    // colour.
+    for (const auto& [low, high] : {std::pair{bandTop, 1.f}, std::pair{-1.f / 6, 0.f}}) {
+      glUniform2f(sky.elevation, low, high);
+      glDrawElements(GL_TRIANGLES, dome->indexCount, dome->indexType, nullptr);
+      stats->drawCalls++;
+      stats->triangles += dome->indexCount / 3;
+    }
     glDepthFunc(GL_LESS);
   }
 
@@ -603,7 +613,13 @@ struct Renderer::Impl {
     glEnable(GL_SCISSOR_TEST);
     state.DepthWrite(true);
     switch (cam.clearFlags) {
-      case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky covers every pixel
+      case CameraClear::Skybox: {
+        // Far below the horizon the sky is its ground colour: the clear puts it there.
+        const Color c = SkyColorsNow().ground;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      }
       case CameraClear::SolidColor: {
         const Color c = cam.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
@@ -743,7 +759,8 @@ bool Renderer::Init(std::string& error) {
                                "#define TEXTURED 1\n", error) ||
       !d.present.Build("present", gl::kPresentVertex, gl::kPresentFragment, "", error))
     return false;
-  d.sky.inverseViewRotationProjection = d.sky.program.Uniform("uInverseViewRotationProjection");
+  d.sky.viewRotationProjection = d.sky.program.Uniform("uViewRotationProjection");
+  d.sky.elevation = d.sky.program.Uniform("uElevation");
   d.sky.skyColor = d.sky.program.Uniform("uSkyColor");
   d.sky.horizonColor = d.sky.program.Uniform("uHorizonColor");
   d.sky.groundColor = d.sky.program.Uniform("uGroundColor");
@@ -794,36 +811,21 @@ bool Renderer::Init(std::string& error) {
       d.ringMesh->indices.insert(d.ringMesh->indices.end(), {a, b, c, a, c, e});
     }
   d.ringMesh->MarkChanged();
-  // A grid over the view for the gradient: finer across the horizon's usual
-  // direction (rows) than along it.
-  std::vector<float> grid;
-  std::vector<uint16_t> gridIndices;
-  constexpr int kColumns = 4, kRows = 32;
-  for (int j = 0; j <= kRows; ++j)
-    for (int i = 0; i <= kColumns; ++i) {
-      grid.push_back(-1 + 2 * static_cast<float>(i) / kColumns);
-      grid.push_back(-1 + 2 * static_cast<float>(j) / kRows);
+  // The gradient's bands: rings around the camera at heights 0 to 1 of the
+  // band's range, whose sine of elevation the shader spreads them over.
+  d.domeMesh = std::make_shared<Mesh>();
+  constexpr int kDomeRows = 8;
+  for (int j = 0; j <= kDomeRows; ++j)
+    for (int i = 0; i <= kRingSegments; ++i) {
+      const float a = 2 * Mathf::PI * static_cast<float>(i) / kRingSegments;
+      d.domeMesh->positions.push_back({std::cos(a), static_cast<float>(j) / kDomeRows, std::sin(a)});
     }
-  for (int j = 0; j < kRows; ++j)
-    for (int i = 0; i < kColumns; ++i) {
-      const uint16_t a = static_cast<uint16_t>(j * (kColumns + 1) + i),
-                     b = static_cast<uint16_t>(a + kColumns + 1);
-      gridIndices.insert(gridIndices.end(), {a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(b + 1), a,
-                                             static_cast<uint16_t>(b + 1), b});
+  for (uint32_t j = 0; j < kDomeRows; ++j)
+    for (uint32_t i = 0; i < kRingSegments; ++i) {
+      const uint32_t a = j * (kRingSegments + 1) + i, b = a + 1, e = a + kRingSegments + 1, c = e + 1;
+      d.domeMesh->indices.insert(d.domeMesh->indices.end(), {a, b, c, a, c, e});
     }
-  d.skyIndexCount = static_cast<GLsizei>(gridIndices.size());
-  glGenVertexArrays(1, &d.skyVao);
-  glGenBuffers(1, &d.skyVbo);
-  glGenBuffers(1, &d.skyIbo);
-  glBindVertexArray(d.skyVao);
-  glBindBuffer(GL_ARRAY_BUFFER, d.skyVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(),
-               GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.skyIbo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gridIndices.size() * sizeof(uint16_t)),
-               gridIndices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(gl::kPosition);
-  glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  d.domeMesh->MarkChanged();
   glGenBuffers(1, &d.instanceVbo);
   glGenBuffers(1, &d.identityVbo);
   const Instance identity = MakeInstance(Matrix4x4::Identity());

@@ -81,24 +81,23 @@ void main() {
 }
 )";
 
-// The sky is drawn after the opaque world, on the far plane, so only pixels
-// that show sky pay for it: first the ring that carries the texture, with the
-// gradient under it worked out per vertex and mixed in (no blending); then the
-// gradient over the rest of the view, worked out at the corners of a grid
-// (colour varies slowly, and a software rasteriser pays dearly for any
-// per-pixel work).
+// The sky's gradient: bands of elevation around the camera on the far plane,
+// the colour worked out per vertex (it varies slowly, and a software rasteriser
+// pays dearly for any per-pixel work); the texture's ring carries the gradient
+// under the texture the same way and mixes the two without blending.
 const char* const kSkyVertex = R"(
-layout(location = 0) in vec2 aPosition;
-uniform mat4 uInverseViewRotationProjection;
+layout(location = 0) in vec3 aPosition;  // cosine and sine of the azimuth in x and z, the band's share in y
+uniform mat4 uViewRotationProjection;
+uniform vec2 uElevation;  // sines of the band's lowest and highest elevation
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 out vec3 vColor;
 void main() {
-  gl_Position = vec4(aPosition, 1.0, 1.0);
-  vec4 far = uInverseViewRotationProjection * vec4(aPosition, 1.0, 1.0);
-  float e = normalize(far.xyz * sign(far.w)).y;
-  // Smooth at the horizon, so the grid's straight steps between corners do not show.
+  float e = mix(uElevation.x, uElevation.y, aPosition.y);
+  float c = sqrt(max(1.0 - e * e, 0.0));
+  gl_Position = (uViewRotationProjection * vec4(aPosition.x * c, e, aPosition.z * c, 1.0)).xyww;
+  // Smooth at the horizon from above; down to the ground colour within a sixth below it.
   vColor = e >= 0.0 ? mix(uHorizonColor, uSkyColor, e * (2.0 - e))
                     : mix(uHorizonColor, uGroundColor, min(-e * 6.0, 1.0));
 }
@@ -126,7 +125,7 @@ void main() {
   gl_Position = clip.xyww;  // on the far plane, behind everything
   vUv = vec2(aUv.x + uRotation, aUv.y);
   float h = aPosition.y * uTopHeight;
-  float e = h / sqrt(1.0 + h * h);  // the elevation's sine, as the gradient pass works it out
+  float e = h / sqrt(1.0 + h * h);  // the sine of the elevation, as the gradient takes it
   vGradient = mix(uHorizonColor, uSkyColor, e * (2.0 - e));
 }
 )";

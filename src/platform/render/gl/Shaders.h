@@ -7,7 +7,7 @@ namespace zk::gl {
 /// Lit, fogged, curved world geometry (meshes, blob shadows, billboards).
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
-/// The sky gradient over the whole view, and the ring that carries its texture.
+/// The sky gradient in bands of elevation, and the ring that carries its texture.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSkyRingVertex;
