@@ -169,6 +169,7 @@ struct Renderer::Impl {
   GLuint presentVao = 0, presentVbo = 0;
   float requestedScale = 0;  // 0: automatic
   bool software = false;
+  int unflushedTriangles = 0;
   Upscaler upscaler;
   std::vector<uint8_t> scenePixels;
   int lastWidth = 0, lastHeight = 0;
@@ -432,7 +433,20 @@ struct Renderer::Impl {
                               static_cast<GLsizei>(list[g].count));
       stats->drawCalls++;
       stats->triangles += gpu->indexCount / 3 * static_cast<int>(list[g].count);
+      PassOn(gpu->indexCount / 3 * static_cast<int>(list[g].count));
     }
+  }
+
+  // A software rasteriser starts on what it has been given at a flush and works
+  // on it while this thread goes on submitting; without one it only starts when
+  // the frame is read or finished, and one core idles until then.
+  void PassOn(int triangles) {
+    if (!software) return;
+    constexpr int kTrianglesPerFlush = 6000;
+    unflushedTriangles += triangles;
+    if (unflushedTriangles < kTrianglesPerFlush) return;
+    glFlush();
+    unflushedTriangles = 0;
   }
 
   struct SkyColors {
@@ -653,23 +667,31 @@ struct Renderer::Impl {
     state.Blend(0);
   }
 
-  void DrawOverlay(int width, int height) {
-    if (!overlaySource) return;
+  struct OverlayGpuVertex {
+    float x, y, u, v;
+    uint8_t rgba[4];
+  };
+  std::vector<OverlayGpuVertex> overlayVertices;
+
+  // The overlay's triangles for this frame, made while a software rasteriser is
+  // still busy with the scene.
+  void PrepareOverlay(int width, int height) {
     overlayList.Clear();
+    overlayVertices.clear();
+    if (!overlaySource) return;
     overlaySource(overlayList, width, height);
-    if (overlayList.Empty()) return;
-    struct OverlayGpuVertex {
-      float x, y, u, v;
-      uint8_t rgba[4];
-    };
-    std::vector<OverlayGpuVertex> vertices;
-    vertices.reserve(overlayList.Vertices().size());
+    overlayVertices.reserve(overlayList.Vertices().size());
     for (const OverlayVertex& v : overlayList.Vertices()) {
       OverlayGpuVertex g{v.position.x, v.position.y, v.uv.x, v.uv.y, {}};
       const float c[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
       for (int i = 0; i < 4; ++i) g.rgba[i] = static_cast<uint8_t>(Mathf::Clamp01(c[i]) * 255.f + 0.5f);
-      vertices.push_back(g);
+      overlayVertices.push_back(g);
     }
+  }
+
+  void DrawOverlay(int width, int height) {
+    if (overlayList.Empty()) return;
+    const std::vector<OverlayGpuVertex>& vertices = overlayVertices;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     state.Cull(false);
@@ -959,6 +981,11 @@ void Renderer::Render(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* cam : cameras) d.DrawCamera(*cam, sceneWidth, sceneHeight);
+  if (d.software) {
+    glFlush();
+    d.unflushedTriangles = 0;
+  }
+  d.PrepareOverlay(width, height);
   if (scaled) d.Present(output, width, height);
   d.DrawOverlay(width, height);
   glBindVertexArray(0);
