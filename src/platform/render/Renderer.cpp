@@ -720,10 +720,11 @@ struct Renderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
-      // Plain colour needs no texture read, the dearest part of a software-drawn pixel.
+      // Plain colour needs no texture read, the dearest part of a software-drawn
+      // pixel. Pictures are read unscaled, so without mipmaps.
       if (c.texture && !c.texture->Empty()) {
         state.UseProgram(texturedOverlay.Id());
-        state.Texture(textures.Get(c.texture), clampSampler);
+        state.Texture(textures.Get(c.texture, false), clampSampler);
       } else {
         state.UseProgram(overlay.Id());
       }
@@ -950,6 +951,7 @@ void Renderer::Render(int width, int height) {
     height = d.offscreenHeight;
   }
   if (width <= 0 || height <= 0) return;
+  const uint64_t rowsBefore = d.textures.RowsUploaded();
   const std::vector<Camera*> cameras = Camera::AllByDepth();
   const float scale = RenderScale();
   int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
@@ -989,6 +991,7 @@ void Renderer::Render(int width, int height) {
   if (scaled) d.Present(output, width, height);
   d.DrawOverlay(width, height);
   glBindVertexArray(0);
+  stats_.textureRows = static_cast<int>(d.textures.RowsUploaded() - rowsBefore);
   if (d.frame % 240 == 0) {
     d.meshes.Collect();
     d.textures.Collect();

@@ -21,6 +21,8 @@ struct RenderStats {
   int overlayTriangles = 0;
   /// Size the 3D scene was drawn at (the frame's size times the render scale).
   int sceneWidth = 0, sceneHeight = 0;
+  /// Picture rows sent to textures during the frame (an edited picture sends only its changed rows).
+  int textureRows = 0;
 };
 
 class Renderer {

@@ -109,6 +109,48 @@ TEST_F(Features, TexturesKeepTheirTopUpAndEditsReachTheScreen) {
   EXPECT_LT(ColorDistance(ColorAt(smaller, {0, 0, 0}), Color::White()), 0.02f);
 }
 
+// A picture edited again and again (a glyph atlas taking glyphs) sends only the
+// rows that changed, and the screen shows the whole picture as it is now.
+TEST_F(Features, EditedPicturesSendOnlyTheirChangedRows) {
+  auto pic = Picture::Solid("Sheet", 32, 32, {0, 0, 1, 1});
+  MeshRenderer* card = Card({0, 0, 0}, Color::White(), 4);
+  card->material->texture = pic;
+  auto paintRows = [&](int first, int end, Color c) {
+    for (int y = first; y < end; ++y)
+      for (int x = 0; x < 32; ++x) pic->SetPixel(x, y, c);
+    pic->version++;
+  };
+  // The card's colour at a height in picture rows from its top (filtering
+  // blends neighbouring rows, so the checks look at the middle of each band).
+  auto rowColor = [&](const Picture& f, float rows) { return ColorAt(f, {0, 2 - rows * 4 / 32, 0}); };
+  struct Step {
+    int first, end;  // rows painted before the frame (none when equal)
+    Color color;
+    int sent;  // rows the frame sends
+  } steps[] = {
+      {0, 0, {}, 32},               // the first upload
+      {0, 32, Color::Red(), 32},    // the first edit: all of it, and a copy is kept from now on
+      {8, 11, {0, 1, 0, 1}, 3},     // three rows
+      {30, 32, Color::White(), 2},  // the last two
+      {0, 0, {}, 0},                // a version bump without changes
+  };
+  Color expected[32];
+  for (Color& c : expected) c = {0, 0, 1, 1};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "rows " << s.first << ".." << s.end);
+    if (s.first < s.end) {
+      paintRows(s.first, s.end, s.color);
+      for (int y = s.first; y < s.end; ++y) expected[y] = s.color;
+    } else if (s.sent == 0) {
+      pic->version++;
+    }
+    Picture f = Frame();
+    EXPECT_EQ(renderer.Stats().textureRows, s.sent);
+    for (float rows : {4.f, 9.5f, 20.f, 31.f})
+      EXPECT_LT(ColorDistance(rowColor(f, rows), expected[static_cast<int>(rows)]), 0.02f) << rows;
+  }
+}
+
 TEST_F(Features, TransparentPartsBlendOverWhatIsBehindThemInDistanceOrder) {
   Card({0, 0, 5}, Color::Red(), 6);
   MeshRenderer* near = Card({0, 0, 0}, {0, 0, 1, 0.5f}, 2);

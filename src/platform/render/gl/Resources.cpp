@@ -144,13 +144,14 @@ GLuint TextureCache::White() {
   return white_;
 }
 
-GLuint TextureCache::Get(const PictureRef& picture) {
+GLuint TextureCache::Get(const PictureRef& picture, bool mipmaps) {
   if (!picture || picture->Empty()) return White();
   const size_t bytes = static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height) * 4;
   Entry& e = textures_[picture.get()];
   if (e.source.lock() != picture) {
+    if (e.id) glDeleteTextures(1, &e.id);
+    e = Entry{};
     e.source = picture;
-    e.version = 0;
   }
   if (e.version != picture->version) {
     e.version = picture->version;
@@ -159,26 +160,62 @@ GLuint TextureCache::Get(const PictureRef& picture) {
                 picture->height, " pixels; drawn white");
       if (e.id) glDeleteTextures(1, &e.id);
       e.id = 0;
+      e.copy.clear();
     } else {
       Upload(*picture, e);
     }
   }
+  if (e.id && mipmaps && e.mipmapped != e.version) {
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    e.mipmapped = e.version;
+  }
   return e.id ? e.id : White();
 }
 
-void TextureCache::Upload(const Picture& p, Entry& e) {
+void TextureCache::UploadRows(const Picture& p, int first, int end) {
   // Pictures keep their top row first; textures start at the bottom row so
   // that uv (0, 0) is the bottom-left corner.
   const size_t row = static_cast<size_t>(p.width) * 4;
-  std::vector<uint8_t> flipped(row * static_cast<size_t>(p.height));
-  for (int y = 0; y < p.height; ++y)
-    std::memcpy(&flipped[static_cast<size_t>(p.height - 1 - y) * row], &p.rgba[static_cast<size_t>(y) * row],
-                row);
+  std::vector<uint8_t> flipped(row * static_cast<size_t>(end - first));
+  for (int y = first; y < end; ++y)
+    std::memcpy(&flipped[static_cast<size_t>(end - 1 - y) * row], &p.rgba[static_cast<size_t>(y) * row], row);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p.height - end, p.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                  flipped.data());
+  rowsUploaded_ += static_cast<uint64_t>(end - first);
+}
+
+void TextureCache::Upload(const Picture& p, Entry& e) {
+  const size_t row = static_cast<size_t>(p.width) * 4, bytes = row * static_cast<size_t>(p.height);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (e.id && e.width == p.width && e.height == p.height && !e.copy.empty()) {
+    // An edited picture (a glyph atlas taking new glyphs): only the rows that
+    // changed since the last upload go to the texture.
+    int first = 0, end = p.height;
+    while (first < end && std::memcmp(&e.copy[static_cast<size_t>(first) * row],
+                                      &p.rgba[static_cast<size_t>(first) * row], row) == 0)
+      ++first;
+    while (end > first && std::memcmp(&e.copy[static_cast<size_t>(end - 1) * row],
+                                      &p.rgba[static_cast<size_t>(end - 1) * row], row) == 0)
+      --end;
+    if (first == end) return;
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    UploadRows(p, first, end);
+    std::memcpy(&e.copy[static_cast<size_t>(first) * row], &p.rgba[static_cast<size_t>(first) * row],
+                static_cast<size_t>(end - first) * row);
+    return;
+  }
+  // The first edit after the first upload starts keeping a copy to compare with.
+  const bool edited = e.id != 0;
   if (!e.id) glGenTextures(1, &e.id);
   glBindTexture(GL_TEXTURE_2D, e.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (e.width != p.width || e.height != p.height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    e.width = p.width;
+    e.height = p.height;
+  }
+  UploadRows(p, 0, p.height);
+  if (edited) e.copy.assign(p.rgba.begin(), p.rgba.begin() + static_cast<std::ptrdiff_t>(bytes));
 }
 
 void TextureCache::Collect() {

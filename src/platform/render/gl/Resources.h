@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "platform/render/gl/Gl.h"
@@ -49,20 +50,28 @@ class MeshCache {
 class TextureCache {
  public:
   ~TextureCache();
-  /// The texture of a picture; a plain white one for an empty reference or picture.
-  GLuint Get(const PictureRef& picture);
+  /// The texture of a picture (mipmaps made only when asked for: samplers that
+  /// read them); a plain white one for an empty reference or picture. A picture
+  /// edited after its first upload has only its changed rows uploaded from then on.
+  GLuint Get(const PictureRef& picture, bool mipmaps = true);
   GLuint White();
   void Collect();
+  /// Rows sent to textures so far (tests and benchmarks).
+  uint64_t RowsUploaded() const { return rowsUploaded_; }
 
  private:
   struct Entry {
     GLuint id = 0;
-    uint64_t version = 0;
+    uint64_t version = 0, mipmapped = 0;
+    int width = 0, height = 0;
+    std::vector<uint8_t> copy;  // what the texture holds, kept once the picture has been edited
     std::weak_ptr<Picture> source;
   };
   void Upload(const Picture& picture, Entry& e);
+  void UploadRows(const Picture& picture, int first, int end);
   std::unordered_map<const Picture*, Entry> textures_;
   GLuint white_ = 0;
+  uint64_t rowsUploaded_ = 0;
 };
 
 }  // namespace zk::gl
