@@ -1,13 +1,12 @@
-// Frame times of the renderer at 1080 x 1920, drawn offscreen with the real
-// renderer (on CI and this machine: Mesa's software rasteriser):
+// Frame times at 1080 x 1920, drawn offscreen with the real renderer (on CI and
+// this machine: Mesa's software rasteriser):
 //  - main_screen: the game's own main screen, booted as the game boots;
-//  - running game: a curved three-lane track of about 500 parts (beds, rails,
-//    barriers, trains, coins, houses) under fog and a clouded sky, a runner,
-//    blob shadows and about 50 interface quads, scrolling as in a run.
-// Each frame steps the engine, draws and waits for the frame to be finished.
-// The split lines say what the frame costs: drawing calls and vertex work on
-// this thread (submit), rasterising after it (wait), and the frame without the
-// interface, without the world's parts, without textures, and at half size.
+//  - running game: a run of the real game on the real track with its interface
+//    (score, coins, buttons), the runner at full speed among the obstacles.
+// A frame is the game's step, its drawing and the wait until it is finished.
+// The split lines say what the frame costs: the drawing calls and vertex work
+// on this thread (submit), the CPU time of every thread (the rasteriser's
+// too), the frame without the interface and at half the size.
 // The last line is the headline: the running game's median.
 //
 // The 3D scene is drawn at the renderer's automatic render scale (below 1 on a
@@ -26,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "TrackScene.h"
+#include "content/track/TrackRun.h"
 #include "core/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/render/InterfacePass.h"
@@ -63,20 +62,23 @@ struct Samples {
   }
 };
 
-// Steps and draws n frames; the time of a frame is its drawing until finished.
-Samples Run(zk::Engine& engine, zk::Renderer& renderer, int n, int width = kWidth, int height = kHeight) {
+// Steps and draws n frames. A frame's time runs from the start of its step to
+// the end of its drawing, as a window's frame would but for the swap.
+Samples Run(const std::function<void()>& step, zk::Renderer& renderer, int n, int width = kWidth,
+            int height = kHeight) {
   Samples s;
   for (int i = 0; i < n; ++i) {
-    engine.Step(1.f / 60);
     const double c0 = CpuMs();
     auto t0 = Clock::now();
-    renderer.Render(width, height);
+    step();
     auto t1 = Clock::now();
-    renderer.Finish();
+    renderer.Render(width, height);
     auto t2 = Clock::now();
+    renderer.Finish();
+    auto t3 = Clock::now();
     s.cpu.push_back(CpuMs() - c0);
-    s.frame.push_back(Ms(t0, t2));
-    s.submit.push_back(Ms(t0, t1));
+    s.frame.push_back(Ms(t0, t3));
+    s.submit.push_back(Ms(t1, t2));
   }
   return s;
 }
@@ -126,8 +128,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 60; ++i) engine.Step(1.f / 60);
     zk::InterfacePass interface;
     renderer.SetOverlaySource([&](zk::OverlayDrawList& list, int, int) { interface.Fill(engine, list); });
-    Run(engine, renderer, 10);
-    Samples menu = Run(engine, renderer, frames / 2);
+    auto step = [&] { engine.Step(1.f / 60); };
+    Run(step, renderer, 10);
+    Samples menu = Run(step, renderer, frames / 2);
     std::printf("main screen (%s): %d interface elements, %d glyphs, %d overlay triangles\n",
                 engine.ActiveScene().c_str(), interface.Elements(), interface.Glyphs(),
                 renderer.Stats().overlayTriangles);
@@ -135,41 +138,44 @@ int main(int argc, char** argv) {
     renderer.SetOverlaySource(nullptr);
   }
 
+  // A run of the real game on the real track, its interface included; the run
+  // goes on through scene changes, bonus roads and continues (see TrackRun).
   zk::Engine engine;
   engine.GetInput().SetScreenSize(kWidth, kHeight);
-  zk::bench::TrackScene scene = zk::bench::BuildTrackScene(engine);
+  zk::TrackRun::Options options;
+  options.flightEvery = 1e9f;  // one place all along: frames stay comparable
+  options.bonusEvery = 1e9f;
+  options.crashEvery = 1e9f;
+  zk::TrackRun run(engine, options);
+  if (!run.Start(error)) {
+    std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+    return 1;
+  }
+  zk::InterfacePass interface;
   bool overlay = true;
-  renderer.SetOverlaySource([&](zk::OverlayDrawList& list, int w, int h) {
-    if (overlay) zk::bench::FillTrackOverlay(list, w, h);
+  renderer.SetOverlaySource([&](zk::OverlayDrawList& list, int, int) {
+    if (overlay) interface.Fill(engine, list);
   });
-  Run(engine, renderer, 30);  // warm-up: uploads, shader variants
+  auto step = [&] { run.Frame(); };
+  Run(step, renderer, 180);  // warm-up: uploads, shader variants, the start of the run
   if (!png.empty() && !zk::WritePng(renderer.Capture(), png, error))
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
   const zk::RenderStats stats = renderer.Stats();
-  Samples full = Run(engine, renderer, frames);
-
+  Samples full = Run(step, renderer, frames);
   overlay = false;
-  Samples noOverlay = Run(engine, renderer, frames / 2);
+  Samples noOverlay = Run(step, renderer, frames / 2);
   overlay = true;
-  scene.world->SetActive(false);
-  Samples noWorld = Run(engine, renderer, frames / 2);
-  scene.world->SetActive(true);
-  zk::bench::SetTextures(scene, false);
-  Samples noTextures = Run(engine, renderer, frames / 2);
-  zk::bench::SetTextures(scene, true);
   renderer.UseOffscreen(kWidth / 2, kHeight / 2, error);
-  Samples half = Run(engine, renderer, frames / 2, kWidth / 2, kHeight / 2);
+  Samples half = Run(step, renderer, frames / 2, kWidth / 2, kHeight / 2);
 
   std::printf(
-      "running game: %d renderers, %d blob shadows; %d draw calls, %d triangles, %d culled, %d overlay "
-      "triangles per frame; %d frames\n",
-      scene.renderers, scene.blobShadows, stats.drawCalls, stats.triangles, stats.culled,
-      stats.overlayTriangles, frames);
+      "running game (%s): %d draw calls, %d triangles, %d culled, %d overlay triangles per frame; "
+      "%d interface elements; %d frames\n",
+      engine.ActiveScene().c_str(), stats.drawCalls, stats.triangles, stats.culled, stats.overlayTriangles,
+      interface.Elements(), frames);
   std::printf("render_submit_ms_median=%.3f\n", full.Median(full.submit));
   std::printf("render_frame_cpu_ms_median=%.3f\n", full.Median(full.cpu));
   Print("render_frame_no_interface", noOverlay);
-  Print("render_frame_sky_runner_interface_only", noWorld);
-  Print("render_frame_no_textures", noTextures);
   Print("render_frame_540x960", half);
   std::printf("render_frame_ms_p95=%.3f\n", full.P95(full.frame));
   std::printf("render_frame_ms_median=%.3f\n", full.Median(full.frame));

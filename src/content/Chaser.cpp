@@ -22,9 +22,9 @@ enum class Shape { Box, Sphere, Capsule, Cylinder };
 /// Unit shapes, scaled to each part's size.
 MeshRef UnitMesh(Shape shape) {
   static const MeshRef box = Meshes::Box({1, 1, 1});
-  static const MeshRef sphere = Meshes::Sphere(0.5f, 16, 12);
-  static const MeshRef capsule = Meshes::Capsule(0.5f, 2.0f, 12, 8);
-  static const MeshRef cylinder = Meshes::Cylinder(0.5f, 1.0f, 16);
+  static const MeshRef sphere = Meshes::Sphere(0.5f, 12, 8);
+  static const MeshRef capsule = Meshes::Capsule(0.5f, 2.0f, 10, 5);
+  static const MeshRef cylinder = Meshes::Cylinder(0.5f, 1.0f, 12);
   switch (shape) {
     case Shape::Box: return box;
     case Shape::Sphere: return sphere;

@@ -20,9 +20,11 @@ MeshRef UnitMesh(PartShape shape) {
     switch (shape) {
       case PartShape::box: m = Meshes::Box({1, 1, 1}); break;
       case PartShape::roundedBox: m = Meshes::RoundedBox({1, 1, 1}, 0.25f, 2); break;
-      case PartShape::sphere: m = Meshes::Sphere(0.5f, 16, 10); break;
-      case PartShape::capsule: m = Meshes::Capsule(0.5f, 2.0f, 12, 6); break;
-      case PartShape::cylinder: m = Meshes::Cylinder(0.5f, 1.0f, 16); break;
+      // Facets enough for a figure a fifth of the screen tall; every triangle
+      // counts on a software rasteriser, and two figures are always in view.
+      case PartShape::sphere: m = Meshes::Sphere(0.5f, 12, 8); break;
+      case PartShape::capsule: m = Meshes::Capsule(0.5f, 2.0f, 10, 5); break;
+      case PartShape::cylinder: m = Meshes::Cylinder(0.5f, 1.0f, 12); break;
     }
   }
   return m;

@@ -20,6 +20,8 @@ void TrackEnvironment::Apply(const TrackLook& look) {
   RenderSettings::fogColor = look.fog;
   RenderSettings::fogStartDistance = look.fogStart;
   RenderSettings::fogEndDistance = look.fogEnd;
+  // The sky's ground and the track's far end are the fog colour.
+  RenderSettings::fogCulling = true;
   // Dusk and the high road at sunset are lit mostly by the sky; the day by the sun.
   const float ambient = look.lampsLit ? 0.5f : 0.38f;
   const Color sky = Color::Lerp(look.skyHorizon, look.skyTop, 0.5f);

@@ -21,24 +21,32 @@ Pass PassOf(const Shape& s) {
   return s.color.a < 1.f ? Pass::beam : Pass::glow;
 }
 
-// Long faces get a vertex every few units so that the curved-world bend can follow them.
-int Segments(float length) { return std::clamp(static_cast<int>(std::ceil(length / 4.f)), 1, 64); }
+// Long faces get a vertex every few units so that the curved-world bend can
+// follow them. The bend is quadratic and gentle: over 10 units a straight edge
+// strays from it by a few hundredths of a unit, well under a pixel where the
+// bend shows, while every vertex and triangle costs a software rasteriser.
+int Segments(float length) { return std::clamp(static_cast<int>(std::ceil(length / 10.f)), 1, 32); }
 
+// Round props (lamps, buoys, tanks, neon dots) are small on screen: a few facets
+// read as the stylised look and keep each segment's triangle count low.
 const Mesh& UnitSphere() {
-  static const MeshRef m = Meshes::Sphere(0.5f, 12, 8);
+  static const MeshRef m = Meshes::Sphere(0.5f, 8, 5);
   return *m;
 }
 
 const Mesh& UnitCylinder() {
-  static const MeshRef m = Meshes::Cylinder(0.5f, 1.f, 14);
+  static const MeshRef m = Meshes::Cylinder(0.5f, 1.f, 10);
   return *m;
 }
+
+// A box standing on the segment's ground (or sunk into it) is never seen from below.
+bool OnGround(const Shape& s) { return s.center.y - 0.5f * s.size.y <= 0.01f; }
 
 void AppendShape(Mesh& out, const Shape& s) {
   const Color tint{s.color.r, s.color.g, s.color.b, 1};
   switch (s.kind) {
     case ShapeKind::box:
-      out.Append(*Meshes::Box(s.size, Segments(s.size.z)),
+      out.Append(*Meshes::Box(s.size, Segments(s.size.z), !OnGround(s)),
                  Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()), tint);
       break;
     case ShapeKind::wedge:
@@ -59,13 +67,51 @@ void AppendShape(Mesh& out, const Shape& s) {
   }
 }
 
-MeshRef Build(const ShapeList& list, Pass pass) {
+MeshRef Build(const std::vector<Shape>& shapes, Pass pass) {
   auto mesh = std::make_shared<Mesh>();
-  for (const Shape& s : list.shapes)
+  for (const Shape& s : shapes)
     if (PassOf(s) == pass) AppendShape(*mesh, s);
   if (mesh->indices.empty()) return nullptr;
   mesh->MarkChanged();
   return mesh;
+}
+
+// Long objects (a segment's ground and surroundings) are drawn in stretches
+// along z, so that the part behind the camera or lost in the fog is left out
+// whole. Boxes longer than a stretch are cut at its ends.
+constexpr float kChunkLength = 20.f;
+
+std::vector<std::vector<Shape>> Chunks(const std::vector<Shape>& shapes) {
+  float lo = 0, hi = 0;
+  bool first = true;
+  for (const Shape& s : shapes) {
+    const float a = s.center.z - 0.5f * s.size.z, b = s.center.z + 0.5f * s.size.z;
+    lo = first ? a : std::min(lo, a);
+    hi = first ? b : std::max(hi, b);
+    first = false;
+  }
+  const int count = std::max(1, static_cast<int>(std::round((hi - lo) / kChunkLength)));
+  if (count == 1) return {shapes};
+  const float step = (hi - lo) / static_cast<float>(count);
+  auto chunkOf = [&](float z) { return std::clamp(static_cast<int>((z - lo) / step), 0, count - 1); };
+  std::vector<std::vector<Shape>> out(static_cast<size_t>(count));
+  for (const Shape& s : shapes) {
+    const float a = s.center.z - 0.5f * s.size.z, b = s.center.z + 0.5f * s.size.z;
+    if (s.kind != ShapeKind::box || chunkOf(a) == chunkOf(b)) {
+      out[static_cast<size_t>(chunkOf(s.center.z))].push_back(s);
+      continue;
+    }
+    for (int c = chunkOf(a); c <= chunkOf(b); ++c) {
+      const float from = std::max(a, lo + step * static_cast<float>(c));
+      const float to = std::min(b, c == count - 1 ? hi : lo + step * static_cast<float>(c + 1));
+      if (to - from < 1e-3f) continue;
+      Shape piece = s;
+      piece.center.z = 0.5f * (from + to);
+      piece.size.z = to - from;
+      out[static_cast<size_t>(c)].push_back(piece);
+    }
+  }
+  return out;
 }
 
 MaterialRef NewMaterial(const char* name, bool unlit, BlendMode blend) {
@@ -101,9 +147,10 @@ TrackVisual TrackMeshes::Make(const ShapeListRef& shapes) {
   TrackVisual v;
   v.shapes = shapes;
   if (!shapes) return v;
-  v.lit = Build(*shapes, Pass::lit);
-  v.glow = Build(*shapes, Pass::glow);
-  v.beam = Build(*shapes, Pass::beam);
+  for (const std::vector<Shape>& chunk : Chunks(shapes->shapes))
+    if (MeshRef m = Build(chunk, Pass::lit)) (v.lit ? v.litMore.push_back(m) : void(v.lit = m));
+  v.glow = Build(shapes->shapes, Pass::glow);
+  v.beam = Build(shapes->shapes, Pass::beam);
   return v;
 }
 
@@ -115,6 +162,7 @@ void TrackMeshes::Attach(GameObject& o, const TrackVisual& v) {
     c->layer = o.layer;
     c->AddComponent<MeshRenderer>(mesh, material);
   };
+  for (const MeshRef& m : v.litMore) child("Stretch", m, LitMaterial());
   if (v.glow) child("Glow", v.glow, GlowMaterial());
   if (v.beam) child("Beam", v.beam, BeamMaterial());
   TrackColliders::AttachSolids(o, *v.shapes);

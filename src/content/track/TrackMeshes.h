@@ -5,6 +5,7 @@
 // must not meet in one file.
 
 #include <memory>
+#include <vector>
 
 #include "content/track/ShapeList.h"
 
@@ -19,7 +20,9 @@ using MaterialRef = std::shared_ptr<Material>;
 /// The meshes of one shape list, built once and shared by every object that shows it.
 struct TrackVisual {
   ShapeListRef shapes;
+  /// Lit surfaces: of a long object, the first stretch along z, the others in litMore.
   MeshRef lit, glow, beam;
+  std::vector<MeshRef> litMore;
   bool Empty() const { return !shapes || (shapes->shapes.empty() && shapes->solids.empty()); }
 };
 
@@ -28,8 +31,8 @@ class TrackMeshes {
   /// Builds the meshes of the shapes (nothing for an empty list).
   static TrackVisual Make(const ShapeListRef& shapes);
   /// Gives the object renderers for the meshes and colliders for the solids
-  /// (TrackColliders). Renderers for glow and beams sit on children, so the
-  /// object's own renderer is its lit surfaces.
+  /// (TrackColliders). Renderers for further stretches, glow and beams sit on
+  /// children, so the object's own renderer is its (first) lit surfaces.
   static void Attach(GameObject& object, const TrackVisual& visual);
 
   /// Lit surfaces showing their vertex colours.

@@ -11,6 +11,7 @@
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "runner/HeroController.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -75,12 +76,16 @@ bool TrackRun::Start(std::string& error) {
   TrackStage::SetupController(*track_, content);
   Modules::gameGuide = "NO";
   track_->ResetTerrain();
-  page->StartMainGame();
+  page->ClickPlayGame(false);  // as a tap on the main screen: the menu goes, the play animation runs
   for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) engine_.Step(frame);
   if (Modules::statusGame != StatusGame::play) {
     error = "the run did not reach play";
     return false;
   }
+  // From here the runner is a display copy: it runs on the spot without a body,
+  // so it touches nothing and the run cannot end.
+  if (Modules::mainCharacter)
+    if (auto* hero = Modules::mainCharacter->GetComponent<HeroController>()) hero->SetupShowMenu(1);
   poolObjects_ = PoolObjects();
   lastFlight_ = lastBonus_ = lastCrash_ = engine_.Time();
   return true;

@@ -57,17 +57,28 @@ Planes FrustumPlanes(const Matrix4x4& vp) {
   return p;
 }
 
-bool SphereVisible(const Planes& planes, Vector3 c, float radius) {
-  for (const auto& q : planes)
-    if (q[0] * c.x + q[1] * c.y + q[2] * c.z + q[3] < -radius) return false;
-  return true;
+// The box holding a world box once bent: the bend shifts x and y by amounts
+// that depend only on z and grow steadily with it, so the shifts at the box's
+// two ends bound every shift in between.
+MeshBounds BentBounds(MeshBounds b) {
+  if (!CurvedWorld::enabled) return b;
+  const Vector3 near = CurvedWorld::Bend({0, 0, b.min.z}) - Vector3{0, 0, b.min.z};
+  const Vector3 far = CurvedWorld::Bend({0, 0, b.max.z}) - Vector3{0, 0, b.max.z};
+  b.min.x += std::min(near.x, far.x);
+  b.max.x += std::max(near.x, far.x);
+  b.min.y += std::min(near.y, far.y);
+  b.max.y += std::max(near.y, far.y);
+  return b;
 }
 
-// The bend can stretch an object's bounding sphere by its slope across it.
-float CurveStretch(Vector3 centre) {
-  if (!CurvedWorld::enabled) return 1;
-  const float bend = std::max(std::fabs(CurvedWorld::horizontalBend), std::fabs(CurvedWorld::verticalBend));
-  return 1 + 4 * bend * std::max(centre.z - CurvedWorld::pivot.z, 0.f) * CurvedWorld::kScale;
+// False when the box lies wholly outside one of the planes.
+bool BoxVisible(const Planes& planes, const MeshBounds& b) {
+  for (const auto& q : planes) {
+    const float x = q[0] >= 0 ? b.max.x : b.min.x, y = q[1] >= 0 ? b.max.y : b.min.y,
+                z = q[2] >= 0 ? b.max.z : b.min.z;
+    if (q[0] * x + q[1] * y + q[2] * z + q[3] < 0) return false;
+  }
+  return true;
 }
 
 const Material& DefaultMaterial() {
@@ -360,13 +371,18 @@ struct Renderer::Impl {
       const Material* mat = r->material ? r->material.get() : &DefaultMaterial();
       const Matrix4x4& model = r->transform().LocalToWorldMatrix();
       MeshBounds b = r->mesh->bounds.Transformed(model);
-      Vector3 centre = b.Center();
-      float radius = b.Size().Magnitude() * 0.5f;
-      if (mat->curved) {
-        radius *= CurveStretch(centre);
-        centre = CurvedWorld::Bend(centre);
+      const MeshBounds drawn = mat->curved ? BentBounds(b) : b;
+      const Vector3 centre = drawn.Center();
+      if (!BoxVisible(planes, drawn)) {
+        stats->culled++;
+        continue;
       }
-      if (!SphereVisible(planes, centre, radius)) {
+      // Wholly past the fog's end a part is a flat patch of fog colour on the
+      // fog-coloured distance: not worth a software rasteriser's vertex work.
+      // The bend moves points across and up, never along the view: the distance
+      // along z is a floor of the distance the fog is worked out from.
+      if (RenderSettings::fogCulling && RenderSettings::fog && mat->fog &&
+          b.min.z - camPos.z > RenderSettings::fogEndDistance) {
         stats->culled++;
         continue;
       }

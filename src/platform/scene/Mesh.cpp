@@ -84,7 +84,9 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& placement, Color tint) {
     uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vector2{});
   }
   for (uint32_t idx : other.indices) indices.push_back(base + idx);
-  RecalculateBounds();
+  // Only the new vertices can widen the bounds: merging many parts stays linear.
+  if (base == 0 && !positions.empty()) bounds.min = bounds.max = positions[0];
+  for (size_t i = base; i < positions.size(); ++i) bounds.Encapsulate(positions[i]);
   ++version;
 }
 

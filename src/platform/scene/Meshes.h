@@ -10,8 +10,9 @@
 namespace zk {
 
 struct Meshes {
-  /// A box of the given size; faces along z are split into zSegments.
-  static MeshRef Box(Vector3 size, int zSegments = 1);
+  /// A box of the given size; faces along z are split into zSegments. Without
+  /// bottom, the face looking down is left out (a box standing on the ground).
+  static MeshRef Box(Vector3 size, int zSegments = 1, bool bottom = true);
   /// A box whose edges and corners are rounded with radius (clamped to half the
   /// smallest side); cornerSegments steps per quarter circle.
   static MeshRef RoundedBox(Vector3 size, float radius, int cornerSegments = 3, int zSegments = 1);

@@ -7,6 +7,7 @@ void RenderSettings::Reset() {
   fogColor = {0.78f, 0.88f, 0.98f, 1};
   fogStartDistance = 70;
   fogEndDistance = 130;
+  fogCulling = false;
   ambientLight = {0.5f, 0.52f, 0.6f, 1};
   skybox.reset();
   blobShadowHeight = 0;

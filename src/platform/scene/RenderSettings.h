@@ -12,6 +12,10 @@ struct RenderSettings {
   /// Linear fog: clear up to the start distance, only fog colour from the end distance on.
   static inline float fogStartDistance = 70;
   static inline float fogEndDistance = 130;
+  /// Leave out parts wholly beyond the fog's end distance. Only for worlds whose
+  /// far view is the fog colour (the horizon and ground of the sky): there such
+  /// a part would be drawn in that very colour.
+  static inline bool fogCulling = false;
   /// Added to the sun's light on every lit surface.
   static inline Color ambientLight{0.5f, 0.52f, 0.6f, 1};
   /// The sky drawn by cameras that clear to Skybox (see Sky.h); empty: a plain default sky.
