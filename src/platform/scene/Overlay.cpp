@@ -1,5 +1,9 @@
 #include "platform/scene/Overlay.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace zk {
 
 void OverlayDrawList::Clear() {
@@ -44,21 +48,71 @@ void OverlayDrawList::AddQuad(const ScreenRect& r, const Color corners[4], const
   c.indexCount += 6;
 }
 
+std::optional<Color> OverlayDrawList::UniformColor(const PictureRef& texture, int x0, int y0, int x1, int y1) {
+  const auto key = std::make_tuple(texture.get(), texture->version, x0, y0, x1, y1);
+  auto it = uniform_.find(key);
+  if (it != uniform_.end() && it->second.picture.lock() == texture) return it->second.color;
+  if (uniform_.size() > 4096) uniform_.clear();
+  std::optional<Color> color;
+  const Picture& p = *texture;
+  if (p.rgba.size() >= static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4) {
+    // Rows are stored top first; texture coordinates start at the bottom.
+    auto texel = [&](int x, int y) { return &p.rgba[(static_cast<size_t>(p.height - 1 - y) * p.width + x) * 4]; };
+    const uint8_t* first = texel(x0, y0);
+    bool same = true;
+    for (int y = y0; y <= y1 && same; ++y)
+      for (int x = x0; x <= x1 && same; ++x) same = std::memcmp(texel(x, y), first, 4) == 0;
+    if (same) color = Color::FromBytes(first[0], first[1], first[2], first[3]);
+  }
+  uniform_[key] = {texture, color};
+  return color;
+}
+
 void OverlayDrawList::AddTriangles(const std::vector<OverlayVertex>& vertices,
                                    const std::vector<uint32_t>& indices, const PictureRef& texture) {
-  OverlayCommand& c = CommandFor(texture);
+  // A triangle with an index outside vertices is dropped whole, so the rest keep their shape.
+  auto valid = [&](size_t t) {
+    return indices[t] < vertices.size() && indices[t + 1] < vertices.size() && indices[t + 2] < vertices.size();
+  };
+  // Texels a triangle's filtered reads can reach: its texture box, one texel wider.
+  auto uniformColor = [&](size_t t) -> std::optional<Color> {
+    if (!texture || texture->Empty()) return std::nullopt;
+    float u0 = 1e9f, v0 = 1e9f, u1 = -1e9f, v1 = -1e9f;
+    for (int k = 0; k < 3; ++k) {
+      const Vector2 uv = vertices[indices[t + k]].uv;
+      u0 = std::min(u0, uv.x), u1 = std::max(u1, uv.x), v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+    }
+    const int w = texture->width, h = texture->height;
+    auto lo = [](float c, int n) { return std::clamp(static_cast<int>(std::floor(c * n - 0.5f)), 0, n - 1); };
+    auto hi = [](float c, int n) { return std::clamp(static_cast<int>(std::floor(c * n - 0.5f)) + 1, 0, n - 1); };
+    return UniformColor(texture, lo(u0, w), lo(v0, h), hi(u1, w), hi(v1, h));
+  };
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  uint32_t added = 0;
-  // A triangle with an index outside vertices is dropped whole, so the rest keep their shape.
+  std::vector<size_t> textured;
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-    if (indices[t] >= vertices.size() || indices[t + 1] >= vertices.size() ||
-        indices[t + 2] >= vertices.size())
+    if (!valid(t)) continue;
+    const std::optional<Color> plain = uniformColor(t);
+    if (!plain) {
+      textured.push_back(t);
       continue;
-    indices_.insert(indices_.end(), {base + indices[t], base + indices[t + 1], base + indices[t + 2]});
-    added += 3;
+    }
+    // Its own copies of the corners, tinted by the texel colour.
+    OverlayCommand& c = CommandFor({});
+    for (int k = 0; k < 3; ++k) {
+      OverlayVertex v = vertices[indices[t + k]];
+      v.color = {v.color.r * plain->r, v.color.g * plain->g, v.color.b * plain->b, v.color.a * plain->a};
+      indices_.push_back(static_cast<uint32_t>(vertices_.size()));
+      vertices_.push_back(v);
+    }
+    c.indexCount += 3;
   }
-  c.indexCount += added;
+  if (textured.empty()) return;
+  OverlayCommand& c = CommandFor(texture);
+  for (size_t t : textured) {
+    indices_.insert(indices_.end(), {base + indices[t], base + indices[t + 1], base + indices[t + 2]});
+    c.indexCount += 3;
+  }
 }
 
 void OverlayDrawList::SetClip(std::optional<ScreenRect> rect) { clip_ = rect; }

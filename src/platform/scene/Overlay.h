@@ -4,7 +4,9 @@
 // triangles in order; each texture change or clip change starts a new command.
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/Math.h"
@@ -39,6 +41,9 @@ class OverlayDrawList {
   void AddQuad(const ScreenRect& rect, const Color corners[4], const PictureRef& texture = {},
                const ScreenRect& uv = {0, 0, 1, 1});
   /// Any triangles (glyph runs, filled images); indices refer to vertices.
+  /// Triangles that read one colour of the texture only (the middle of a
+  /// nine-slice panel) are drawn as plain colour: a texture read is the dearest
+  /// part of a pixel drawn in software.
   void AddTriangles(const std::vector<OverlayVertex>& vertices, const std::vector<uint32_t>& indices,
                     const PictureRef& texture = {});
   /// Clips what follows to rect (scroll views); nullopt stops clipping.
@@ -51,6 +56,14 @@ class OverlayDrawList {
 
  private:
   OverlayCommand& CommandFor(const PictureRef& texture);
+  /// The one colour texels [x0, x1] x [y0, y1] share, if they do (cached per picture version).
+  std::optional<Color> UniformColor(const PictureRef& texture, int x0, int y0, int x1, int y1);
+
+  struct Uniform {
+    std::weak_ptr<Picture> picture;
+    std::optional<Color> color;
+  };
+  std::map<std::tuple<const Picture*, uint64_t, int, int, int, int>, Uniform> uniform_;
 
   std::vector<OverlayVertex> vertices_;
   std::vector<uint32_t> indices_;

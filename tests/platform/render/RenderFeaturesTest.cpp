@@ -331,6 +331,43 @@ TEST_F(Features, SkyShowsItsGradientAndItsTextureTurnsWithRotation) {
     EXPECT_LT(ColorDistance(At(haze, kWidth / 2.f, row(degrees)), expected(row(degrees))), 0.02f) << degrees;
 }
 
+// Culling must follow the bend: a part that is out of view straight ahead but
+// bent into view is drawn, and one bent out of view is left out.
+TEST_F(Features, CullingFollowsTheBendAndTheFogsEnd) {
+  camera->clearFlags = CameraClear::SolidColor;
+  camera->farClipPlane = 400;
+  CurvedWorld::horizontalBend = 6;
+  CurvedWorld::horizontalBias = 0;
+  // Straight ahead it sits far to the left, out of view; bent it comes to the middle.
+  const Vector3 bentIn{-CurvedWorld::Bend({0, 0, 80}).x, 0, 80};
+  MeshRenderer* in = Card(bentIn, Color::Red(), 4);
+  // Straight ahead it is in the middle; bent it goes far out to the right.
+  MeshRenderer* out = Card({0, 0, 120}, {0, 1, 0, 1}, 4);
+  Picture p = Frame("bent");
+  const Vector3 at = camera->WorldToScreenPoint(CurvedWorld::Bend(bentIn), kWidth, kHeight);
+  EXPECT_LT(ColorDistance(At(p, at.x, at.y), Color::Red()), 0.05f);
+  EXPECT_EQ(renderer.Stats().culled, 1);
+
+  // Past the fog's end a part is left out only where the world asks for it.
+  CurvedWorld::Reset();
+  in->gameObject().SetActive(false);
+  out->gameObject().SetActive(false);
+  MeshRenderer* far = Card({0, 0, 200}, Color::White(), 4);
+  far->material->fog = true;
+  RenderSettings::fogEndDistance = 150;
+  struct Case {
+    bool fogCulling;
+    float fogEnd;
+    int culled;
+  };
+  for (const Case& c : {Case{false, 150, 0}, Case{true, 150, 1}, Case{true, 260, 0}}) {
+    RenderSettings::fogCulling = c.fogCulling;
+    RenderSettings::fogEndDistance = c.fogEnd;
+    Frame("fog");
+    EXPECT_EQ(renderer.Stats().culled, c.culled) << c.fogCulling << " " << c.fogEnd;
+  }
+}
+
 TEST_F(Features, BadContentIsReportedOnceAndTheRestStillDraws) {
   std::vector<std::string> warnings;
   auto previous = Log::SetSink([&](LogLevel level, std::string_view m) {

@@ -188,5 +188,50 @@ TEST(OverlayList, TextureAndClipChangesStartCommandsAndBadTrianglesAreDropped) {
   EXPECT_TRUE(list.Commands().empty());
 }
 
+// Triangles that read a single colour of their texture are drawn as plain
+// colour (tinted by it); the rest, and any after an edit breaks the colour, keep it.
+TEST(OverlayList, TrianglesReadingOneTexelColourBecomePlainColour) {
+  // Red everywhere but a white last column, as the rim of a panel would be.
+  PictureRef panel = Picture::Solid("Panel", 8, 8, Color::Red());
+  for (int y = 0; y < 8; ++y) panel->SetPixel(7, y, Color::White());
+  auto triangle = [](float u0, float u1) {
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    return std::vector<OverlayVertex>{{{0, 0}, {u0, 0.25f}, grey}, {{1, 0}, {u1, 0.25f}, grey},
+                                      {{0, 1}, {u0, 0.75f}, grey}};
+  };
+  struct Case {
+    const char* what;
+    float u0, u1;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"inside the red", 0.25f, 0.5f, true},
+      {"reaching the white rim", 0.5f, 1.0f, false},
+      // Filtering near the rim reads the white column too.
+      {"a texel short of the rim", 0.5f, 0.85f, false},
+  };
+  for (const Case& c : cases) {
+    OverlayDrawList list;
+    list.AddTriangles(triangle(c.u0, c.u1), {0, 1, 2}, panel);
+    ASSERT_EQ(list.Commands().size(), 1u) << c.what;
+    EXPECT_EQ(list.Commands()[0].texture == nullptr, c.plain) << c.what;
+    if (c.plain)
+      for (uint32_t i : list.Indices()) {
+        const Color got = list.Vertices()[i].color;
+        EXPECT_FLOAT_EQ(got.r, 0.5f) << c.what;
+        EXPECT_FLOAT_EQ(got.g, 0.f) << c.what;
+      }
+  }
+
+  OverlayDrawList list;
+  list.AddTriangles(triangle(0.25f, 0.5f), {0, 1, 2}, panel);
+  list.Clear();
+  panel->SetPixel(2, 4, Color::White());
+  ++panel->version;
+  list.AddTriangles(triangle(0.25f, 0.5f), {0, 1, 2}, panel);
+  ASSERT_EQ(list.Commands().size(), 1u);
+  EXPECT_EQ(list.Commands()[0].texture, panel) << "an edited picture is looked at again";
+}
+
 }  // namespace
 }  // namespace zk::test
