@@ -2,68 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/SaveLoadData.h"
-#include "platform/Json.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/services/SqlitePreferences.h"
+#include "support/GameLaunch.h"
 
 namespace zk::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-class ScriptedRun : public ::testing::Test {
+class ScriptedRun : public GameLaunchTest {
  protected:
-  fs::path dir;
+  ScriptedRun() : GameLaunchTest("zorvik-scripted-", "--seed 1 ") {}
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("zorvik-scripted-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    GameLaunchTest::SetUp();
     // A first launch makes the store; the tutorial is then marked done, as after a first run.
     Launch("", 1);
-    PlayerPrefs::SetBackend(OpenSqlitePreferences((dir / "data").string()));
-    std::ifstream id(dir / "data" / "device-id");
-    std::string identifier;
-    id >> identifier;
-    SaveLoadData::khoaBiMat = identifier.substr(0, 5);
-    SaveLoadData::SaveData("SaveGameGuide", "NO", true);
-    PlayerPrefs::Save();
-    PlayerPrefs::SetBackend(nullptr);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  Json Launch(const std::string& script, double seconds) {
-    fs::path input = dir / "input.txt";
-    std::ofstream(input) << script;
-    fs::path report = dir / "report.json";
-    const char* bin = std::getenv("ZORVIK_BINARY_DIR");
-    std::string cmd = std::string(bin ? bin : "build") + "/zorvik --headless --seed 1 --seconds " +
-                      std::to_string(seconds) + " --data-dir " + (dir / "data").string() + " --input " +
-                      input.string() + " --report " + report.string() + " > /dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::ifstream f(report);
-    std::stringstream s;
-    s << f.rdbuf();
-    auto json = Json::Parse(s.str());
-    return json ? *json : Json();
-  }
-
-  /// Time of the first change to state, or -1.
-  static double When(const Json& report, const std::string& state) {
-    const Json* states = report.Get("states");
-    if (!states) return -1;
-    for (const Json& s : states->AsArray())
-      if (s.Get("state")->AsString() == state) return s.Get("t")->AsNumber();
-    return -1;
+    EditStore([] { SaveLoadData::SaveData("SaveGameGuide", "NO", true); });
   }
 };
 

@@ -2,70 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
-
 #include "core/SaveLoadData.h"
-#include "platform/Json.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/services/SqlitePreferences.h"
+#include "support/GameLaunch.h"
 
 namespace zk::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SavedDataCli : public ::testing::Test {
+class SavedDataCli : public GameLaunchTest {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("zorvik-saved-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  /// Runs a headless launch and returns its report.
-  Json Launch(const std::string& script, double seconds) {
-    fs::path input = dir / "input.txt";
-    std::ofstream(input) << script;
-    fs::path report = dir / "report.json";
-    const char* bin = std::getenv("ZORVIK_BINARY_DIR");
-    std::string cmd = std::string(bin ? bin : "build") + "/zorvik --headless --seconds " + std::to_string(seconds) +
-                      " --data-dir " + (dir / "data").string() + " --input " + input.string() + " --report " +
-                      report.string() + " > /dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::ifstream f(report);
-    std::stringstream s;
-    s << f.rdbuf();
-    auto json = Json::Parse(s.str());
-    return json ? *json : Json();
-  }
-
-  /// Edits the stored progress between launches, as another program (or a player) would.
-  void EditStore(const std::function<void()>& edit) {
-    PlayerPrefs::SetBackend(OpenSqlitePreferences((dir / "data").string()));
-    std::ifstream id(dir / "data" / "device-id");
-    std::string identifier;
-    id >> identifier;
-    SaveLoadData::khoaBiMat = identifier.substr(0, 5);
-    edit();
-    PlayerPrefs::Save();
-    PlayerPrefs::SetBackend(nullptr);
-  }
-
-  static std::string LastState(const Json& report) {
-    const Json* states = report.Get("states");
-    return states && states->Size() ? states->AsArray().back().Get("state")->AsString() : "";
-  }
+  SavedDataCli() : GameLaunchTest("zorvik-saved-", "") {}
 };
 
 TEST_F(SavedDataCli, ProgressOfOneLaunchIsThereInTheNext) {

@@ -2,54 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/Json.h"
+#include "support/GameLaunch.h"
 
 namespace zk::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Tutorial : public ::testing::Test {
+class Tutorial : public GameLaunchTest {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("zorvik-tutorial-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  Json Launch(const std::string& script, double seconds) {
-    fs::path input = dir / "input.txt";
-    std::ofstream(input) << script;
-    fs::path report = dir / "report.json";
-    const char* bin = std::getenv("ZORVIK_BINARY_DIR");
-    std::string cmd = std::string(bin ? bin : "build") + "/zorvik --headless --seed 1 --seconds " +
-                      std::to_string(seconds) + " --data-dir " + (dir / "data").string() + " --input " +
-                      input.string() + " --report " + report.string() + " > /dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::ifstream f(report);
-    std::stringstream s;
-    s << f.rdbuf();
-    auto json = Json::Parse(s.str());
-    return json ? *json : Json();
-  }
-  static bool Reached(const Json& report, const std::string& state) {
-    const Json* states = report.Get("states");
-    if (!states) return false;
-    for (const Json& s : states->AsArray())
-      if (s.Get("state")->AsString() == state) return true;
-    return false;
-  }
+  Tutorial() : GameLaunchTest("zorvik-tutorial-", "--seed 1 ") {}
 };
 
 // The run is in play about 6 s after launch; every step of the tutorial follows
