@@ -18,6 +18,7 @@
 #include "platform/Picture.h"
 #include "platform/anim/AnimationClip.h"
 #include "runner/HeroEnums.h"
+#include "runner/HeroMovement.h"
 #include "track/TypeItems.h"
 
 namespace zk {
@@ -32,7 +33,27 @@ struct Collision;
 
 using ClipList = std::vector<AnimationClipRef>;
 
-class HeroController : public Behaviour {
+/// The clips a runner plays (asset): one set per character, made by the content.
+struct HeroClips {
+  AnimationClipRef aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
+      aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
+  ClipList aniJumpNormal, aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpPower, aniJumpMagnetPower,
+      aniJumpSkisPower, aniJumpSkisMagnetPower;
+  ClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
+  AnimationClipRef aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
+      aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftSkis, aniRightSkis, aniLeftSkisMagnet,
+      aniRightSkisMagnet;
+  ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
+  AnimationClipRef aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
+  AnimationClipRef aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
+      aniFallCable;
+  AnimationClipRef aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+  AnimationClipRef aniMoveUp, aniMoveDown, aniDriver;
+  AnimationClipRef aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
+};
+
+
+class HeroController : public Behaviour, public HeroClips, public HeroMovement {
  public:
   ZK_BEHAVIOUR(HeroController, ZK_METHOD(HeroController, UpdateFarEnemy),
                ZK_METHOD(HeroController, CheckCeintBlock), ZK_METHOD(HeroController, ShowBoxSaveMe),
@@ -51,38 +72,9 @@ class HeroController : public Behaviour {
 
   // ---- animation (asset) ----
   Ref<Animation> aniHero;
-  AnimationClipRef aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
-      aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
-  ClipList aniJumpNormal, aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpPower, aniJumpMagnetPower,
-      aniJumpSkisPower, aniJumpSkisMagnetPower;
-  ClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
-  AnimationClipRef aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
-      aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftSkis, aniRightSkis, aniLeftSkisMagnet,
-      aniRightSkisMagnet;
-  ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
-  AnimationClipRef aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
-  AnimationClipRef aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
-      aniFallCable;
-  AnimationClipRef aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
-  AnimationClipRef aniMoveUp, aniMoveDown, aniDriver;
-  AnimationClipRef aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
 
-  float numSpeedAni = 3.0f;
-  float numSpeedAct = 2.0f;
   TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
   TypeAniRun typeAniRun = TypeAniRun::runNormal;
-
-  // ---- movement tuning (asset) ----
-  float moveLeftRight = 5.0f;
-  float speedMoveLeftRight = 1.0f;
-  float speedMoveBack = 1.0f;
-  float jumpNormalHeight = 5.0f, speedJumpNormal = 1.0f;
-  float jumpPowerHeight = 7.0f, speedJumpPower = 1.0f;
-  float jumpRocketHeight = 20.0f, speedJumpRocket = 1.0f;
-  float jumpJumperHeight = 20.0f, speedJumpJumper = 1.0f;
-  float jumpCableHeight = 20.0f, speedJumpCable = 1.0f;
-  float jumpBonusHeight = 10.0f, speedJumpBonus = 1.0f;
-  float balloonHeight = 100.0f, speedBalloonFly = 1.0f;
 
   // ---- scene references (asset) ----
   Ref<GameObject> pointCheckRay;

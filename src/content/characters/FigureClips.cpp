@@ -885,36 +885,7 @@ std::vector<AnimationClipRef> HeroClipSet::All() const {
   return v;
 }
 
-void HeroClipSet::AssignTo(HeroController& h) const {
-  h.aniRunNormal = aniRunNormal, h.aniRunMagnet = aniRunMagnet, h.aniRunSkis = aniRunSkis;
-  h.aniRunSkisMagnet = aniRunSkisMagnet, h.aniRunRocket = aniRunRocket,
-  h.aniRunRocketMagnet = aniRunRocketMagnet;
-  h.aniRunJumper = aniRunJumper, h.aniRunCable = aniRunCable, h.aniRunCableMagnet = aniRunCableMagnet;
-  h.aniRunBonus = aniRunBonus;
-  h.aniJumpNormal = aniJumpNormal, h.aniJumpMagnet = aniJumpMagnet, h.aniJumpSkis = aniJumpSkis;
-  h.aniJumpSkisMagnet = aniJumpSkisMagnet, h.aniJumpPower = aniJumpPower,
-  h.aniJumpMagnetPower = aniJumpMagnetPower;
-  h.aniJumpSkisPower = aniJumpSkisPower, h.aniJumpSkisMagnetPower = aniJumpSkisMagnetPower;
-  h.aniDownNormal = aniDownNormal, h.aniDownMagnet = aniDownMagnet, h.aniDownSkis = aniDownSkis;
-  h.aniDownSkisMagnet = aniDownSkisMagnet;
-  h.aniLeftNormal = aniLeftNormal, h.aniRightNormal = aniRightNormal, h.aniLeftMagnet = aniLeftMagnet;
-  h.aniRightMagnet = aniRightMagnet, h.aniLeftRocket = aniLeftRocket, h.aniRightRocket = aniRightRocket;
-  h.aniLeftRocketMagnet = aniLeftRocketMagnet, h.aniRightRocketMagnet = aniRightRocketMagnet;
-  h.aniLeftSkis = aniLeftSkis, h.aniRightSkis = aniRightSkis, h.aniLeftSkisMagnet = aniLeftSkisMagnet;
-  h.aniRightSkisMagnet = aniRightSkisMagnet;
-  h.aniLeftCable = aniLeftCable, h.aniRightCable = aniRightCable, h.aniLeftCableMagnet = aniLeftCableMagnet;
-  h.aniRightCableMagnet = aniRightCableMagnet;
-  h.aniLeftSkisWall = aniLeftSkisWall, h.aniRightSkisWall = aniRightSkisWall;
-  h.aniLeftSkisWallMagnet = aniLeftSkisWallMagnet, h.aniRightSkisWallMagnet = aniRightSkisWallMagnet;
-  h.aniFallNormal = aniFallNormal, h.aniFallMagnet = aniFallMagnet, h.aniFallSkis = aniFallSkis;
-  h.aniFallSkisMagnet = aniFallSkisMagnet, h.aniFallRocket = aniFallRocket, h.aniFallJumper = aniFallJumper;
-  h.aniFallCable = aniFallCable;
-  h.aniDieFront = aniDieFront, h.aniDieBack = aniDieBack, h.aniDieBackScene = aniDieBackScene;
-  h.aniDieCatch = aniDieCatch;
-  h.aniMoveUp = aniMoveUp, h.aniMoveDown = aniMoveDown, h.aniDriver = aniDriver;
-  h.aniIdleMenu = aniIdleMenu, h.aniActionMenu = aniActionMenu, h.aniOhNoMenu = aniOhNoMenu;
-  h.aniSideLeft = aniSideLeft, h.aniSideRight = aniSideRight, h.aniCallSkis = aniCallSkis;
-}
+void HeroClipSet::AssignTo(HeroController& h) const { static_cast<HeroClips&>(h) = *this; }
 
 const HeroClipSet& ClipsFor(const FigureStyle& style) {
   static std::map<std::string, std::unique_ptr<HeroClipSet>> cache;

@@ -10,23 +10,7 @@ namespace zk {
 struct FigureStyle;
 
 /// The clip fields of a runner, filled for one character.
-struct HeroClipSet {
-  AnimationClipRef aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
-      aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
-  ClipList aniJumpNormal, aniJumpMagnet, aniJumpSkis, aniJumpSkisMagnet, aniJumpPower, aniJumpMagnetPower,
-      aniJumpSkisPower, aniJumpSkisMagnetPower;
-  ClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
-  AnimationClipRef aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket,
-      aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftSkis, aniRightSkis, aniLeftSkisMagnet,
-      aniRightSkisMagnet;
-  ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
-  AnimationClipRef aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
-  AnimationClipRef aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
-      aniFallCable;
-  AnimationClipRef aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
-  AnimationClipRef aniMoveUp, aniMoveDown, aniDriver;
-  AnimationClipRef aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
-
+struct HeroClipSet : HeroClips {
   /// Every clip of the set, lists included.
   std::vector<AnimationClipRef> All() const;
   /// Gives the runner every clip.

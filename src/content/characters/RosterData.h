@@ -16,22 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "runner/HeroMovement.h"
+
 namespace zk {
 
 /// The movement and body values a character asset carries (see HeroController).
-struct HeroTuning {
-  float numSpeedAni = 3.0f;
-  float numSpeedAct = 2.0f;
-  float moveLeftRight = 5.0f;
-  float speedMoveLeftRight = 1.0f;
-  float speedMoveBack = 1.0f;
-  float jumpNormalHeight = 5.0f, speedJumpNormal = 1.0f;
-  float jumpPowerHeight = 7.0f, speedJumpPower = 1.0f;
-  float jumpRocketHeight = 20.0f, speedJumpRocket = 1.0f;
-  float jumpJumperHeight = 20.0f, speedJumpJumper = 1.0f;
-  float jumpCableHeight = 20.0f, speedJumpCable = 1.0f;
-  float jumpBonusHeight = 10.0f, speedJumpBonus = 1.0f;
-  float balloonHeight = 100.0f, speedBalloonFly = 1.0f;
+struct HeroTuning : HeroMovement {
   /// Body collider: a capsule this wide and this tall, standing on the feet.
   float colliderWidth = 1.1f, colliderHeight = 2.9f;
 };

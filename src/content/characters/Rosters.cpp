@@ -25,25 +25,6 @@ namespace zk {
 namespace Rosters {
 
 namespace {
-
-void ApplyTuning(HeroController& h, const HeroTuning& t) {
-  h.numSpeedAni = t.numSpeedAni;
-  h.numSpeedAct = t.numSpeedAct;
-  h.moveLeftRight = t.moveLeftRight;
-  h.speedMoveLeftRight = t.speedMoveLeftRight;
-  h.speedMoveBack = t.speedMoveBack;
-  h.jumpNormalHeight = t.jumpNormalHeight, h.speedJumpNormal = t.speedJumpNormal;
-  h.jumpPowerHeight = t.jumpPowerHeight, h.speedJumpPower = t.speedJumpPower;
-  h.jumpRocketHeight = t.jumpRocketHeight, h.speedJumpRocket = t.speedJumpRocket;
-  h.jumpJumperHeight = t.jumpJumperHeight, h.speedJumpJumper = t.speedJumpJumper;
-  h.jumpCableHeight = t.jumpCableHeight, h.speedJumpCable = t.speedJumpCable;
-  h.jumpBonusHeight = t.jumpBonusHeight, h.speedJumpBonus = t.speedJumpBonus;
-  h.balloonHeight = t.balloonHeight, h.speedBalloonFly = t.speedBalloonFly;
-}
-
-}  // namespace
-
-namespace {
 /// Short bursts of orange sparks from each side of a board, for the wall ride.
 void AddWallSparks(GameObject& board) {
   auto* sparks = board.AddComponent<PlaySparksSkis>();
@@ -127,7 +108,7 @@ PrefabRef CharacterPrefab(const CharacterDef& def) {
     hero->pointCheckRay = ray;
     hero->pointShowHero = show;
     if (figure.prop) hero->listObjectHide.emplace_back(figure.prop);
-    ApplyTuning(*hero, t);
+    static_cast<HeroMovement&>(*hero) = t;
     const HeroClipSet& clips = ClipsFor(style);
     clips.AssignTo(*hero);
     for (const AnimationClipRef& c : clips.All()) player->AddClip(c);
