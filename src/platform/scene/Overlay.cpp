@@ -89,7 +89,8 @@ void OverlayDrawList::AddTriangles(const std::vector<OverlayVertex>& vertices,
   };
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  std::vector<size_t> textured;
+  std::vector<size_t>& textured = texturedScratch_;  // kept: this runs for every element every frame
+  textured.clear();
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     if (!valid(t)) continue;
     const std::optional<Color> plain = uniformColor(t);

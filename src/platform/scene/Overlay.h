@@ -64,6 +64,7 @@ class OverlayDrawList {
     std::optional<Color> color;
   };
   std::map<std::tuple<const Picture*, uint64_t, int, int, int, int>, Uniform> uniform_;
+  std::vector<size_t> texturedScratch_;
 
   std::vector<OverlayVertex> vertices_;
   std::vector<uint32_t> indices_;
