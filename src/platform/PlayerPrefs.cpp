@@ -1,7 +1,6 @@
 #include "platform/PlayerPrefs.h"
 
-#include <map>
-#include <variant>
+#include "platform/PreferenceValues.h"
 
 namespace zk {
 
@@ -10,15 +9,9 @@ namespace {
 class MemoryPreferences final : public PreferenceBackend {
  public:
   std::optional<std::string> GetString(std::string_view key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
-    return std::get<std::string>(it->second);
+    return FindPreference<std::string>(values_, key);
   }
-  std::optional<int> GetInt(std::string_view key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return std::nullopt;
-    return std::get<int>(it->second);
-  }
+  std::optional<int> GetInt(std::string_view key) const override { return FindPreference<int>(values_, key); }
   void SetString(std::string_view key, std::string_view value) override {
     values_[std::string(key)] = std::string(value);
   }
@@ -32,7 +25,7 @@ class MemoryPreferences final : public PreferenceBackend {
   bool Flush() override { return true; }
 
  private:
-  std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+  PreferenceValueMap values_;
 };
 
 std::unique_ptr<PreferenceBackend>& Slot() {

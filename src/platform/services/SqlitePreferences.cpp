@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/Log.h"
+#include "platform/PreferenceValues.h"
 
 namespace zk {
 
@@ -17,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Value = std::variant<int, std::string>;
-using ValueMap = std::map<std::string, Value, std::less<>>;
+using Value = PreferenceValue;
+using ValueMap = PreferenceValueMap;
 
 // Files SQLite keeps next to the database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -177,15 +178,9 @@ class SqlitePreferences final : public PreferenceBackend {
   }
 
   std::optional<std::string> GetString(std::string_view key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
-    return std::get<std::string>(it->second);
+    return FindPreference<std::string>(values_, key);
   }
-  std::optional<int> GetInt(std::string_view key) const override {
-    auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return std::nullopt;
-    return std::get<int>(it->second);
-  }
+  std::optional<int> GetInt(std::string_view key) const override { return FindPreference<int>(values_, key); }
   void SetString(std::string_view key, std::string_view value) override {
     Set(key, Value(std::string(value)));
   }
