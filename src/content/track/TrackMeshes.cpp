@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/track/TrackColliders.h"
+#include "content/track/TrackGeometry.h"
 #include "platform/GameObject.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/Mesh.h"
@@ -42,13 +43,38 @@ const Mesh& UnitCylinder() {
 // A box standing on the segment's ground (or sunk into it) is never seen from below.
 bool OnGround(const Shape& s) { return s.center.y - 0.5f * s.size.y <= 0.01f; }
 
-void AppendShape(Mesh& out, const Shape& s) {
+// The faces of a box that a run camera can see once the box is far down the
+// track. Every run camera stays within a lane's width of the middle lane, above
+// the ground, and behind what it looks at along +z; so it never sees a box's back,
+// its bottom near the ground, or a side turned away from the lanes. Faces
+// thinner than a tenth of a unit are left out too: there they are a pixel at most.
+constexpr float kCameraReach = TrackGeometry::kLaneWidth + 1.f;
+constexpr float kCameraLow = 1.5f;
+constexpr float kSliver = 0.1f;
+
+unsigned FarFaces(const Shape& s) {
+  const Vector3 lo = s.center - s.size * 0.5f, hi = s.center + s.size * 0.5f;
+  unsigned faces = Meshes::kAllFaces & ~Meshes::kBack;
+  if (hi.x > kCameraReach) faces &= ~Meshes::kRight;
+  if (lo.x < -kCameraReach) faces &= ~Meshes::kLeft;
+  if (lo.y <= kCameraLow) faces &= ~Meshes::kBottom;
+  if (std::min(s.size.y, s.size.z) < kSliver) faces &= ~(Meshes::kLeft | Meshes::kRight);
+  if (std::min(s.size.z, s.size.x) < kSliver) faces &= ~(Meshes::kBottom | Meshes::kTop);
+  if (std::min(s.size.x, s.size.y) < kSliver) faces &= ~(Meshes::kFront | Meshes::kBack);
+  return faces;
+}
+
+void AppendShape(Mesh& out, const Shape& s, bool far) {
   const Color tint{s.color.r, s.color.g, s.color.b, 1};
   switch (s.kind) {
-    case ShapeKind::box:
-      out.Append(*Meshes::Box(s.size, Segments(s.size.z), !OnGround(s)),
-                 Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()), tint);
+    case ShapeKind::box: {
+      unsigned faces = OnGround(s) ? Meshes::kAllFaces & ~Meshes::kBottom : Meshes::kAllFaces;
+      if (far) faces &= FarFaces(s);
+      if (faces != 0)
+        out.Append(*Meshes::BoxFaces(s.size, faces, Segments(s.size.z)),
+                   Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()), tint);
       break;
+    }
     case ShapeKind::wedge:
       out.Append(*Meshes::Wedge(s.size, Segments(s.size.z)),
                  Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()), tint);
@@ -67,13 +93,29 @@ void AppendShape(Mesh& out, const Shape& s) {
   }
 }
 
-MeshRef Build(const std::vector<Shape>& shapes, Pass pass) {
+MeshRef Build(const std::vector<Shape>& shapes, Pass pass, bool far = false) {
   auto mesh = std::make_shared<Mesh>();
   for (const Shape& s : shapes)
-    if (PassOf(s) == pass) AppendShape(*mesh, s);
+    if (PassOf(s) == pass) AppendShape(*mesh, s, far);
   if (mesh->indices.empty()) return nullptr;
   mesh->MarkChanged();
   return mesh;
+}
+
+std::vector<TrackStretch> BuildStretches(const std::vector<std::vector<Shape>>& chunks, Pass pass) {
+  std::vector<TrackStretch> out;
+  for (const std::vector<Shape>& chunk : chunks) {
+    TrackStretch s{Build(chunk, pass), nullptr};
+    if (!s.mesh) continue;
+    // With nothing left far away the far version is an empty mesh, not none.
+    s.far = Build(chunk, pass, true);
+    if (!s.far)
+      s.far = std::make_shared<Mesh>();
+    else if (s.far->indices.size() >= s.mesh->indices.size())
+      s.far = nullptr;
+    out.push_back(std::move(s));
+  }
+  return out;
 }
 
 // Long objects (a segment's ground and surroundings) are drawn in stretches
@@ -147,24 +189,28 @@ TrackVisual TrackMeshes::Make(const ShapeListRef& shapes) {
   TrackVisual v;
   v.shapes = shapes;
   if (!shapes) return v;
-  for (const std::vector<Shape>& chunk : Chunks(shapes->shapes))
-    if (MeshRef m = Build(chunk, Pass::lit)) (v.lit ? v.litMore.push_back(m) : void(v.lit = m));
-  v.glow = Build(shapes->shapes, Pass::glow);
+  const std::vector<std::vector<Shape>> chunks = Chunks(shapes->shapes);
+  v.lit = BuildStretches(chunks, Pass::lit);
+  v.glow = BuildStretches(chunks, Pass::glow);
   v.beam = Build(shapes->shapes, Pass::beam);
   return v;
 }
 
 void TrackMeshes::Attach(GameObject& o, const TrackVisual& v) {
   if (v.Empty()) return;
-  if (v.lit) o.AddComponent<MeshRenderer>(v.lit, LitMaterial());
-  auto child = [&](const char* name, const MeshRef& mesh, const MaterialRef& material) {
+  auto give = [](GameObject& to, const TrackStretch& s, const MaterialRef& material) {
+    auto* r = to.AddComponent<MeshRenderer>(s.mesh, material);
+    r->farMesh = s.far;
+    r->farAhead = kFarAhead;
+  };
+  auto child = [&](const char* name) {
     GameObject* c = GameObject::Create(name, &o.transform);
     c->layer = o.layer;
-    c->AddComponent<MeshRenderer>(mesh, material);
+    return c;
   };
-  for (const MeshRef& m : v.litMore) child("Stretch", m, LitMaterial());
-  if (v.glow) child("Glow", v.glow, GlowMaterial());
-  if (v.beam) child("Beam", v.beam, BeamMaterial());
+  for (size_t i = 0; i < v.lit.size(); ++i) give(i == 0 ? o : *child("Stretch"), v.lit[i], LitMaterial());
+  for (const TrackStretch& s : v.glow) give(*child("Glow"), s, GlowMaterial());
+  if (v.beam) child("Beam")->AddComponent<MeshRenderer>(v.beam, BeamMaterial());
   TrackColliders::AttachSolids(o, *v.shapes);
 }
 

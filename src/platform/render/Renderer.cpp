@@ -105,7 +105,7 @@ Instance MakeInstance(const Matrix4x4& model) {
 
 struct DrawItem {
   const MeshRenderer* renderer;
-  const Mesh* mesh;
+  const MeshRef* mesh;  // the renderer's mesh or its far mesh
   const Material* material;
   Matrix4x4 model;
   float distance;
@@ -386,7 +386,14 @@ struct Renderer::Impl {
         stats->culled++;
         continue;
       }
-      DrawItem item{r, r->mesh.get(), mat, model, Vector3::Distance(centre, camPos), b};
+      // Far down the track a part shows its lighter mesh: the near mesh's box
+      // still culls it, which is safe since the far mesh leaves out, never adds.
+      const bool far = r->farMesh && b.min.z - camPos.z > r->farAhead;
+      if (far && r->farMesh->indices.empty()) {
+        stats->culled++;
+        continue;
+      }
+      DrawItem item{r, far ? &r->farMesh : &r->mesh, mat, model, Vector3::Distance(centre, camPos), b};
       (mat->IsTransparent() ? transparent : opaque).push_back(item);
     }
   }
@@ -396,12 +403,12 @@ struct Renderer::Impl {
   void GroupOpaque() {
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.material != b.material) return a.material < b.material;
-      if (a.mesh != b.mesh) return a.mesh < b.mesh;
+      if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();
       return a.distance < b.distance;
     });
     groups.clear();
     for (size_t i = 0; i < opaque.size(); ++i) {
-      if (groups.empty() || opaque[i].mesh != opaque[groups.back().first].mesh ||
+      if (groups.empty() || opaque[i].mesh->get() != opaque[groups.back().first].mesh->get() ||
           opaque[i].material != opaque[groups.back().first].material)
         groups.push_back({i, 0, opaque[i].distance});
       groups.back().count++;
@@ -418,7 +425,7 @@ struct Renderer::Impl {
     });
     out.clear();
     for (size_t i = 0; i < transparent.size(); ++i) {
-      if (out.empty() || transparent[i].mesh != transparent[out.back().first].mesh ||
+      if (out.empty() || transparent[i].mesh->get() != transparent[out.back().first].mesh->get() ||
           transparent[i].material != transparent[out.back().first].material)
         out.push_back({i, 0, transparent[i].distance});
       out.back().count++;
@@ -440,7 +447,7 @@ struct Renderer::Impl {
                  instances.data(), GL_STREAM_DRAW);
     for (size_t g = 0; g < list.size(); ++g) {
       const DrawItem& head = items[list[g].first];
-      const gl::GpuMesh* gpu = meshes.Get(head.renderer->mesh);
+      const gl::GpuMesh* gpu = meshes.Get(*head.mesh);
       if (!gpu) continue;
       UseMaterial(*head.material);
       glBindVertexArray(gpu->vao);

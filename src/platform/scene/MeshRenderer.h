@@ -20,6 +20,11 @@ class MeshRenderer : public Component {
   MeshRef mesh;
   /// Empty draws in plain white.
   MaterialRef material;
+  /// A lighter mesh for views from far away: drawn instead of mesh while the
+  /// part's near end (its box's lowest z) lies more than farAhead ahead of the
+  /// camera along z, the way the track streams in. Empty: always mesh.
+  MeshRef farMesh;
+  float farAhead = 0;
   /// Puts a soft round shadow on the ground (RenderSettings::blobShadowHeight) under the object.
   bool castBlobShadow = false;
   /// Among transparent renderers at the same distance, a larger order draws later (on top).

@@ -121,14 +121,19 @@ void AddDisc(Mesh& m, float radius, float y, float ny, int segments) {
 }  // namespace
 
 MeshRef Meshes::Box(Vector3 size, int zSegments, bool bottom) {
+  return BoxFaces(size, bottom ? kAllFaces : kAllFaces & ~kBottom, zSegments);
+}
+
+MeshRef Meshes::BoxFaces(Vector3 size, unsigned faces, int zSegments) {
   auto m = std::make_shared<Mesh>();
   const Vector3 half = size * 0.5f;
   const int zs = std::max(1, zSegments);
   auto none = [](Vector3&, Vector3&) {};
   for (float side : {-1.f, 1.f}) {
-    AddBoxFace(*m, 0, side, half, Even(half.y, 1), Even(half.z, zs), none);  // x faces: y, z
-    if (side > 0 || bottom) AddBoxFace(*m, 1, side, half, Even(half.z, zs), Even(half.x, 1), none);  // y faces: z, x
-    AddBoxFace(*m, 2, side, half, Even(half.x, 1), Even(half.y, 1), none);   // z faces: x, y
+    const unsigned up = side > 0 ? 1u : 0u;  // the bit of the face on this side: the higher of each pair
+    if (faces & (kLeft << up)) AddBoxFace(*m, 0, side, half, Even(half.y, 1), Even(half.z, zs), none);  // y, z
+    if (faces & (kBottom << up)) AddBoxFace(*m, 1, side, half, Even(half.z, zs), Even(half.x, 1), none);  // z, x
+    if (faces & (kFront << up)) AddBoxFace(*m, 2, side, half, Even(half.x, 1), Even(half.y, 1), none);  // x, y
   }
   return Finish(m, "Box");
 }

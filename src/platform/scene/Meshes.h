@@ -13,6 +13,17 @@ struct Meshes {
   /// A box of the given size; faces along z are split into zSegments. Without
   /// bottom, the face looking down is left out (a box standing on the ground).
   static MeshRef Box(Vector3 size, int zSegments = 1, bool bottom = true);
+  /// The faces of a box, one bit each (BoxFace); only those in faces are made.
+  enum BoxFace : unsigned {
+    kLeft = 1,  // -x
+    kRight = 2,
+    kBottom = 4,
+    kTop = 8,
+    kFront = 16,  // -z, towards a camera looking along +z
+    kBack = 32,
+    kAllFaces = 63,
+  };
+  static MeshRef BoxFaces(Vector3 size, unsigned faces, int zSegments = 1);
   /// A box whose edges and corners are rounded with radius (clamped to half the
   /// smallest side); cornerSegments steps per quarter circle.
   static MeshRef RoundedBox(Vector3 size, float radius, int cornerSegments = 3, int zSegments = 1);

@@ -366,6 +366,24 @@ TEST_F(Features, CullingFollowsTheBendAndTheFogsEnd) {
     Frame("fog");
     EXPECT_EQ(renderer.Stats().culled, c.culled) << c.fogCulling << " " << c.fogEnd;
   }
+
+  // Far enough ahead along z a part draws its far mesh; an empty one draws nothing.
+  RenderSettings::fogCulling = false;
+  const float ahead = 200 - camera->transform().Position().z;
+  struct FarCase {
+    MeshRef farMesh;
+    float farAhead;
+    int triangles, culled;
+  };
+  const MeshRef box = Meshes::Box({1, 1, 1}), none = std::make_shared<Mesh>();
+  for (const FarCase& c : {FarCase{nullptr, 0, 2, 0}, FarCase{box, ahead - 1, 12, 0},
+                           FarCase{box, ahead + 1, 2, 0}, FarCase{none, ahead - 1, 0, 1}}) {
+    far->farMesh = c.farMesh;
+    far->farAhead = c.farAhead;
+    Frame("far mesh");
+    EXPECT_EQ(renderer.Stats().triangles, c.triangles) << c.farAhead;
+    EXPECT_EQ(renderer.Stats().culled, c.culled) << c.farAhead;
+  }
 }
 
 TEST_F(Features, BadContentIsReportedOnceAndTheRestStillDraws) {
