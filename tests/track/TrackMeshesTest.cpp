@@ -40,7 +40,9 @@ TEST(TrackMeshes, FarStretchesKeepOnlyTheFacesARunCameraCanSee) {
     const TrackStretch& s = v.lit.front();
     EXPECT_EQ(s.mesh->indices.size() / 3, c.nearTriangles) << c.what;
     ASSERT_EQ(s.far != nullptr, c.lighter) << c.what;
-    if (s.far) EXPECT_EQ(s.far->indices.size() / 3, c.farTriangles) << c.what;
+    if (s.far) {
+      EXPECT_EQ(s.far->indices.size() / 3, c.farTriangles) << c.what;
+    }
   }
 }
 

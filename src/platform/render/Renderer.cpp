@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/render/OverlayRaster.h"
 #include "platform/render/Upscale.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/Program.h"
@@ -182,6 +183,7 @@ struct Renderer::Impl {
   bool software = false;
   int unflushedTriangles = 0;
   Upscaler upscaler;
+  OverlayRaster overlayRaster;
   std::vector<uint8_t> scenePixels;
   int lastWidth = 0, lastHeight = 0;
   std::function<void(OverlayDrawList&, int, int)> overlaySource;
@@ -251,12 +253,14 @@ struct Renderer::Impl {
   }
 
   // Stretches the scene's target over the output, which needs no clear: every
-  // pixel is written.
-  void Present(GLuint output, int width, int height) {
+  // pixel is written. True when the overlay was drawn on the way.
+  bool Present(GLuint output, int width, int height) {
     // A software rasteriser filters a texture at a fraction of the speed of a
     // plain loop: there the scene is read back, stretched on the CPU and written
-    // straight into the offscreen frame's texture.
+    // straight into the offscreen frame's texture. The overlay is blended into
+    // each band before it goes: the rasteriser blends far more slowly.
     if (software && output != 0 && output == fbo) {
+      overlayRaster.Prepare(overlayList, width, height);
       scenePixels.resize(static_cast<size_t>(sceneWidth) * static_cast<size_t>(sceneHeight) * 4);
       glPixelStorei(GL_PACK_ALIGNMENT, 1);
       glReadPixels(0, 0, sceneWidth, sceneHeight, GL_RGBA, GL_UNSIGNED_BYTE, scenePixels.data());
@@ -265,12 +269,14 @@ struct Renderer::Impl {
       // Bands of about 256 KB: each is copied into the texture while still in the cache.
       const int bandRows = std::max(1, (256 << 10) / (width * 4));
       upscaler.Stretch(scenePixels.data(), sceneWidth, sceneHeight, width, height, bandRows,
-                       [&](int first, int rows, const uint8_t* pixels) {
+                       [&](int first, int rows, uint8_t* pixels) {
+                         overlayRaster.DrawBand(pixels, first, rows);
                          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                                          pixels);
                        });
       glBindFramebuffer(GL_FRAMEBUFFER, output);
-      return;
+      stats->overlayTriangles += overlayRaster.Triangles();
+      return true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, output);
     glViewport(0, 0, width, height);
@@ -283,6 +289,7 @@ struct Renderer::Impl {
     glBindVertexArray(presentVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     stats->drawCalls++;
+    return false;
   }
 
   void DeleteOffscreen() {
@@ -1011,8 +1018,7 @@ void Renderer::Render(int width, int height) {
     d.unflushedTriangles = 0;
   }
   d.PrepareOverlay(width, height);
-  if (scaled) d.Present(output, width, height);
-  d.DrawOverlay(width, height);
+  if (!scaled || !d.Present(output, width, height)) d.DrawOverlay(width, height);
   glBindVertexArray(0);
   stats_.textureRows = static_cast<int>(d.textures.RowsUploaded() - rowsBefore);
   if (d.frame % 240 == 0) {

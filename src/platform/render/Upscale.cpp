@@ -109,13 +109,13 @@ void Upscaler::Prepare(int sw, int w, int h) {
 
 void Upscaler::Stretch(const uint8_t* src, int sw, int sh, uint8_t* dst, int w, int h) {
   const size_t n = static_cast<size_t>(w) * 4;
-  Stretch(src, sw, sh, w, h, h, [&](int first, int rows, const uint8_t* pixels) {
+  Stretch(src, sw, sh, w, h, h, [&](int first, int rows, uint8_t* pixels) {
     std::memcpy(dst + static_cast<size_t>(first) * n, pixels, static_cast<size_t>(rows) * n);
   });
 }
 
 void Upscaler::Stretch(const uint8_t* src, int sw, int sh, int w, int h, int bandRows,
-                       const std::function<void(int, int, const uint8_t*)>& band) {
+                       const std::function<void(int, int, uint8_t*)>& band) {
   Prepare(sw, w, h);
   Taps(sh, h, rows_);
   const bool doubling = w == 2 * sw && h == 2 * sh;

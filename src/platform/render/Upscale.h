@@ -18,9 +18,10 @@ class Upscaler {
   /// bytes. Sizes must be positive.
   void Stretch(const uint8_t* src, int sw, int sh, uint8_t* dst, int w, int h);
   /// The same stretch handed over in bands of up to bandRows target rows (first
-  /// row, row count, pixels): small enough to stay in the cache while they are copied.
+  /// row, row count, pixels): small enough to stay in the cache while they are
+  /// copied. The band's pixels may be drawn over before they are passed on.
   void Stretch(const uint8_t* src, int sw, int sh, int w, int h, int bandRows,
-               const std::function<void(int, int, const uint8_t*)>& band);
+               const std::function<void(int, int, uint8_t*)>& band);
 
  private:
   struct Tap {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "RenderFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -108,12 +111,35 @@ TEST_F(Interface, LabelsDrawSharpGlyphsInTheirRichTextColours) {
 }
 
 // The interface goes on top of the stretched scene at the frame's own size: a
-// scene drawn at half scale leaves every interface pixel as it was.
-TEST_F(Interface, LabelsStayPixelExactWhenTheSceneIsDrawnSmaller) {
+// scene drawn at half scale leaves every interface pixel as it was, though
+// there the CPU draws it into the stretch and here the rasteriser does.
+TEST_F(Interface, TheInterfaceLooksTheSameOverAStretchedScene) {
   auto* label = Element("Label", 20, 400, 440, 120)->gameObject().AddComponent<Text>();
   label->SetFontSize(60);
   label->SetText("Score <color=#ffcc00>1234</color>");
   label->SetColor(Color::White());
+  // A small see-through picture stretched large: bilinear reads between texels.
+  auto checks = std::make_shared<Picture>();
+  checks->name = "Checks";
+  checks->width = checks->height = 4;
+  for (int i = 0; i < 16; ++i) {
+    const bool on = (i % 4 + i / 4) % 2 == 0;
+    checks->rgba.insert(checks->rgba.end(), {static_cast<uint8_t>(on ? 250 : 20), 120,
+                                             static_cast<uint8_t>(i * 16), static_cast<uint8_t>(on ? 255 : 90)});
+  }
+  auto* picture = Element("Checks", 30, 560, 200, 160)->gameObject().AddComponent<Image>();
+  picture->SetPicture(checks);
+  picture->SetColor({1, 1, 1, 0.8f});
+  // A radial fill (triangles that are no rectangles) and a see-through gradient over it.
+  auto* dial = Element("Dial", 260, 560, 160, 160)->gameObject().AddComponent<Image>();
+  dial->SetColor({0.2f, 0.9f, 0.4f, 1});
+  dial->SetType(ImageType::Filled);
+  dial->SetFillMethod(FillMethod::Radial360);
+  dial->SetFillAmount(0.62f);
+  auto* shade = Element("Shade", 200, 100, 240, 520)->gameObject().AddComponent<Image>();
+  auto* gradient = shade->gameObject().AddComponent<Gradient>();
+  gradient->SetStartColor({1, 0.5f, 0, 0.25f});
+  gradient->SetEndColor({0, 0.3f, 1, 0.75f});
   Picture full = Frame("full-scale");
   renderer.SetRenderScale(0.5f);
   Picture half = Frame("half-scale");
@@ -123,7 +149,11 @@ TEST_F(Interface, LabelsStayPixelExactWhenTheSceneIsDrawnSmaller) {
   for (size_t i = 0; i + 3 < half.rgba.size(); i += 4)
     if (half.rgba[i] == 255 && half.rgba[i + 1] == 255 && half.rgba[i + 2] == 255) ++white;
   EXPECT_GT(white, 100);  // fully covered glyph pixels, not a blur
-  EXPECT_TRUE(half.rgba == full.rgba);
+  // The same pixels but for rounding in the texture filter and the blend.
+  ASSERT_EQ(half.rgba.size(), full.rgba.size());
+  int worst = 0;
+  for (size_t i = 0; i < half.rgba.size(); ++i) worst = std::max(worst, std::abs(half.rgba[i] - full.rgba[i]));
+  EXPECT_LE(worst, 3);
 }
 
 TEST(GlyphAtlasPacking, GrowsKeepingGlyphsAndStartsOverWhenFull) {

@@ -1,0 +1,265 @@
+#include "platform/render/OverlayRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zk {
+
+namespace {
+
+// Colours in RGBA byte order, loaded little-endian: red in the lowest byte.
+// Two channels share a word as 16-bit lanes (red and blue, green and alpha),
+// so most of the arithmetic runs on two at once.
+constexpr uint32_t kLanes = 0x00FF00FF;
+
+inline uint32_t Load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// a + (b - a) * w / 256 on every byte, w in 0..256.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+  const uint32_t rb = (((a & kLanes) * (256 - w) + (b & kLanes) * w) >> 8) & kLanes;
+  const uint32_t ga = ((((a >> 8) & kLanes) * (256 - w) + ((b >> 8) & kLanes) * w) >> 8) & kLanes;
+  return rb | (ga << 8);
+}
+
+// Lanes holding up to 255 * 255, divided by 255 and rounded.
+inline uint32_t Div255(uint32_t x) { return ((x + 0x00800080u + ((x >> 8) & kLanes)) >> 8) & kLanes; }
+
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+  const uint32_t x = a * b + 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// Source over destination as the overlay pass blends: colour by source alpha,
+// alpha by one and one minus source alpha. premultiplied holds the source's
+// colour times its alpha and its alpha. Both parts are rounded, and no lane can
+// pass 255: the two rounded parts reach 256 only if both are at least half a step
+// over, which needs their exact sum to be 255, and then both are whole.
+inline uint32_t Over(uint32_t premultiplied, uint32_t inverseAlpha, uint32_t dst) {
+  const uint32_t rb = Div255((dst & kLanes) * inverseAlpha);
+  const uint32_t ga = Div255(((dst >> 8) & kLanes) * inverseAlpha);
+  return premultiplied + (rb | (ga << 8));
+}
+
+inline uint32_t Premultiply(uint32_t c) {
+  const uint32_t a = c >> 24;
+  const uint32_t r = Mul255(c & 0xFF, a), g = Mul255((c >> 8) & 0xFF, a), b = Mul255((c >> 16) & 0xFF, a);
+  return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+#if defined(__SSE2__)
+// x * y / 255, rounded, on 16-bit lanes holding bytes.
+inline __m128i Mul255(__m128i x, __m128i y) {
+  const __m128i m = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+}
+
+// a + (b - a) * w / 256 on 16-bit lanes; w and 256 - w in weights.
+inline __m128i Lerp(__m128i a, __m128i b, __m128i w, __m128i rest) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, rest), _mm_mullo_epi16(b, w)), 8);
+}
+
+// A row of a textured span in one colour whose texture row is the same all
+// along (the usual interface quad): two texel rows, a fixed vertical weight,
+// the texel column stepped in 16.16 fixed point.
+void TexturedSpan(uint8_t* out, int n, const uint8_t* lower, const uint8_t* upper, int w, uint32_t wy,
+                  int64_t u, int64_t du, uint32_t color) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i vy = _mm_set1_epi16(static_cast<short>(wy)), vyRest = _mm_set1_epi16(static_cast<short>(256 - wy));
+  const __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), zero);
+  auto texel = [](const uint8_t* row, int i) { return _mm_cvtsi32_si128(static_cast<int>(Load(row + 4 * i))); };
+  for (int k = 0; k < n; ++k, out += 4, u += du) {
+    const int i0 = static_cast<int>(u >> 16);
+    const uint32_t wx = static_cast<uint32_t>(((u & 0xFFFF) + 128) >> 8);  // 0..256
+    const int ia = std::clamp(i0, 0, w - 1), ib = std::clamp(i0 + 1, 0, w - 1);
+    // Lanes 0-3 the left texel, 4-7 the right one.
+    const __m128i lo = _mm_unpacklo_epi8(_mm_unpacklo_epi32(texel(lower, ia), texel(lower, ib)), zero);
+    const __m128i hi = _mm_unpacklo_epi8(_mm_unpacklo_epi32(texel(upper, ia), texel(upper, ib)), zero);
+    const __m128i column = Lerp(lo, hi, vy, vyRest);
+    const __m128i sample = Lerp(column, _mm_unpackhi_epi64(column, column), _mm_set1_epi16(static_cast<short>(wx)),
+                                _mm_set1_epi16(static_cast<short>(256 - wx)));
+    const __m128i src = Mul255(sample, tint);
+    const int alpha = _mm_extract_epi16(src, 3);
+    if (alpha == 0) continue;
+    // Colour times alpha, alpha as it is; the frame's pixel times one minus alpha.
+    const __m128i premultiplied = Mul255(src, _mm_insert_epi16(_mm_set1_epi16(static_cast<short>(alpha)), 255, 3));
+    const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Load(out))), zero);
+    const __m128i sum = _mm_add_epi16(premultiplied, Mul255(dst, _mm_set1_epi16(static_cast<short>(255 - alpha))));
+    const uint32_t d = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    std::memcpy(out, &d, 4);
+  }
+}
+#endif
+
+inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+}  // namespace
+
+void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) {
+  triangles_.clear();
+  held_.clear();
+  width_ = width;
+  height_ = height;
+  const std::vector<OverlayVertex>& vertices = list.Vertices();
+  const std::vector<uint32_t>& indices = list.Indices();
+  for (const OverlayCommand& c : list.Commands()) {
+    // A picture whose pixels do not match its size is drawn white, as the GPU path draws it.
+    const Picture* texture = nullptr;
+    if (c.texture && !c.texture->Empty() &&
+        c.texture->rgba.size() >= static_cast<size_t>(c.texture->width) * static_cast<size_t>(c.texture->height) * 4) {
+      texture = c.texture.get();
+      held_.push_back(c.texture);
+    }
+    int cx0 = 0, cy0 = 0, cx1 = width, cy1 = height;
+    if (c.clip) {  // as a scissor box takes the rectangle
+      cx0 = static_cast<int>(std::floor(c.clip->x));
+      cy0 = static_cast<int>(std::floor(c.clip->y));
+      cx1 = cx0 + static_cast<int>(std::ceil(std::max(0.f, c.clip->width)));
+      cy1 = cy0 + static_cast<int>(std::ceil(std::max(0.f, c.clip->height)));
+    }
+    for (uint32_t i = c.firstIndex; i + 2 < c.firstIndex + c.indexCount && i + 2 < indices.size(); i += 3) {
+      if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
+        continue;
+      const OverlayVertex* v[3] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+      Triangle t;
+      for (int k = 0; k < 3; ++k) t.p[k] = v[k]->position;
+      const Vector2 e1 = t.p[1] - t.p[0], e2 = t.p[2] - t.p[0];
+      const float det = e1.x * e2.y - e2.x * e1.y;
+      if (std::fabs(det) < 1e-6f) continue;  // no area: covers no pixel centre
+      // The plane through the three corners' values, as the rasteriser interpolates them.
+      auto plane = [&](float f0, float f1, float f2) {
+        Plane p;
+        p.dx = ((f1 - f0) * e2.y - (f2 - f0) * e1.y) / det;
+        p.dy = ((f2 - f0) * e1.x - (f1 - f0) * e2.x) / det;
+        p.at = f0 - p.dx * t.p[0].x - p.dy * t.p[0].y;
+        return p;
+      };
+      t.u = plane(v[0]->uv.x, v[1]->uv.x, v[2]->uv.x);
+      t.v = plane(v[0]->uv.y, v[1]->uv.y, v[2]->uv.y);
+      // Colours go to the GPU as bytes: the same rounding here.
+      float col[3][4];
+      for (int k = 0; k < 3; ++k) {
+        const Color cc = v[k]->color;
+        const float in[4] = {cc.r, cc.g, cc.b, cc.a};
+        for (int ch = 0; ch < 4; ++ch) col[k][ch] = Byte(in[ch]) / 255.f;
+      }
+      for (int ch = 0; ch < 4; ++ch) t.color[ch] = plane(col[0][ch], col[1][ch], col[2][ch]);
+      t.plainColor = std::memcmp(col[0], col[1], sizeof col[0]) == 0 && std::memcmp(col[0], col[2], sizeof col[0]) == 0;
+      for (int ch = 0; ch < 4; ++ch) t.color32 |= static_cast<uint32_t>(Byte(col[0][ch])) << (8 * ch);
+      if (t.plainColor && !texture && (t.color32 >> 24) == 0) continue;  // invisible
+      t.yMin = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
+      t.yMax = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
+      t.clipX0 = std::max(cx0, 0);
+      t.clipY0 = std::max(cy0, 0);
+      t.clipX1 = std::min(cx1, width);
+      t.clipY1 = std::min(cy1, height);
+      if (t.clipX0 >= t.clipX1 || t.clipY0 >= t.clipY1) continue;
+      t.texture = texture;
+      triangles_.push_back(t);
+    }
+  }
+}
+
+void OverlayRaster::DrawBand(uint8_t* band, int first, int rows) const {
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  for (const Triangle& t : triangles_) {
+    const int y0 = std::max({first, t.clipY0, static_cast<int>(std::floor(t.yMin))});
+    const int y1 = std::min({first + rows, t.clipY1, static_cast<int>(std::ceil(t.yMax)) + 1});
+    for (int y = y0; y < y1; ++y) DrawRow(t, band + static_cast<size_t>(y - first) * stride, y);
+  }
+}
+
+void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) const {
+  const float yc = static_cast<float>(y) + 0.5f;
+  if (yc < t.yMin || yc >= t.yMax) return;
+  // Where the row's centre line crosses the edges. Each edge is taken in one
+  // order (lower end first) whichever triangle holds it, so two triangles
+  // sharing an edge agree on it exactly and no pixel is drawn twice or missed.
+  float xl = 1e30f, xr = -1e30f;
+  for (int k = 0; k < 3; ++k) {
+    Vector2 a = t.p[k], b = t.p[(k + 1) % 3];
+    if (a.y == b.y) continue;
+    if (b.y < a.y) std::swap(a, b);
+    if (yc < a.y || yc > b.y) continue;
+    const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+    xl = std::min(xl, x);
+    xr = std::max(xr, x);
+  }
+  // Pixels whose centre lies in [xl, xr).
+  const int x0 = std::max(t.clipX0, static_cast<int>(std::ceil(xl - 0.5f)));
+  const int x1 = std::min(t.clipX1, static_cast<int>(std::ceil(xr - 0.5f)));
+  if (x0 >= x1) return;
+  uint8_t* out = row + static_cast<size_t>(x0) * 4;
+
+  if (!t.texture && t.plainColor) {
+    const uint32_t src = Premultiply(t.color32), inverse = 255 - (t.color32 >> 24);
+    for (int x = x0; x < x1; ++x, out += 4) {
+      const uint32_t d = Over(src, inverse, Load(out));
+      std::memcpy(out, &d, 4);
+    }
+    return;
+  }
+
+  const float xc = static_cast<float>(x0) + 0.5f;
+  auto start = [&](const Plane& p) { return p.at + p.dx * xc + p.dy * yc; };
+  float u = start(t.u), v = start(t.v);
+#if defined(__SSE2__)
+  if (t.texture && t.plainColor && t.v.dx == 0) {
+    const Picture& p = *t.texture;
+    const float ty = v * static_cast<float>(p.height) - 0.5f, fy = std::floor(ty);
+    const int j0 = static_cast<int>(fy);
+    const int ja = std::clamp(j0, 0, p.height - 1), jb = std::clamp(j0 + 1, 0, p.height - 1);
+    const size_t texStride = static_cast<size_t>(p.width) * 4;
+    const float scale = static_cast<float>(p.width) * 65536.f;
+    TexturedSpan(out, x1 - x0, p.rgba.data() + static_cast<size_t>(p.height - 1 - ja) * texStride,
+                 p.rgba.data() + static_cast<size_t>(p.height - 1 - jb) * texStride, p.width,
+                 static_cast<uint32_t>((ty - fy) * 256.f + 0.5f), std::llround((u - 0.5f / p.width) * scale),
+                 std::llround(t.u.dx * scale), t.color32);
+    return;
+  }
+#endif
+  float c[4] = {start(t.color[0]), start(t.color[1]), start(t.color[2]), start(t.color[3])};
+  const Picture* tex = t.texture;
+  const int w = tex ? tex->width : 1, h = tex ? tex->height : 1;
+  const size_t texStride = static_cast<size_t>(w) * 4;
+  for (int x = x0; x < x1; ++x, out += 4) {
+    uint32_t s = 0xFFFFFFFFu;
+    if (tex) {
+      // Texel centres sit at half steps; (0, 0) is the bottom-left, stored in the last row.
+      const float tx = u * static_cast<float>(w) - 0.5f, ty = v * static_cast<float>(h) - 0.5f;
+      const float fx = std::floor(tx), fy = std::floor(ty);
+      const int i0 = static_cast<int>(fx), j0 = static_cast<int>(fy);
+      const uint32_t wx = static_cast<uint32_t>((tx - fx) * 256.f + 0.5f), wy = static_cast<uint32_t>((ty - fy) * 256.f + 0.5f);
+      const int ia = std::clamp(i0, 0, w - 1), ib = std::clamp(i0 + 1, 0, w - 1);
+      const int ja = std::clamp(j0, 0, h - 1), jb = std::clamp(j0 + 1, 0, h - 1);
+      const uint8_t* lower = tex->rgba.data() + static_cast<size_t>(h - 1 - ja) * texStride;
+      const uint8_t* upper = tex->rgba.data() + static_cast<size_t>(h - 1 - jb) * texStride;
+      s = Lerp(Lerp(Load(lower + ia * 4), Load(lower + ib * 4), wx), Lerp(Load(upper + ia * 4), Load(upper + ib * 4), wx),
+               wy);
+    }
+    uint32_t col = t.color32;
+    if (!t.plainColor) {
+      col = 0;
+      for (int ch = 0; ch < 4; ++ch) col |= static_cast<uint32_t>(Byte(c[ch])) << (8 * ch);
+    }
+    const uint32_t m = Mul255(s & 0xFF, col & 0xFF) | Mul255((s >> 8) & 0xFF, (col >> 8) & 0xFF) << 8 |
+                       Mul255((s >> 16) & 0xFF, (col >> 16) & 0xFF) << 16 | Mul255(s >> 24, col >> 24) << 24;
+    if ((m >> 24) != 0) {
+      const uint32_t d = Over(Premultiply(m), 255 - (m >> 24), Load(out));
+      std::memcpy(out, &d, 4);
+    }
+    u += t.u.dx;
+    v += t.v.dx;
+    for (int ch = 0; ch < 4; ++ch) c[ch] += t.color[ch].dx;
+  }
+}
+
+}  // namespace zk
