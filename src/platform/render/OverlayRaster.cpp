@@ -68,31 +68,65 @@ inline __m128i Lerp(__m128i a, __m128i b, __m128i w, __m128i rest) {
 }
 
 // A row of a textured span in one colour whose texture row is the same all
-// along (the usual interface quad): two texel rows, a fixed vertical weight,
-// the texel column stepped in 16.16 fixed point.
+// along (the usual interface quad): two texel rows and a fixed vertical weight,
+// the texel column stepped in 16.16 fixed point. The texels the span reads are
+// first blended down to one row; where two neighbours in it are equal (the
+// inside of a panel, clear corners) every pixel between them is the same, and
+// only its blend with the frame is left to do.
 void TexturedSpan(uint8_t* out, int n, const uint8_t* lower, const uint8_t* upper, int w, uint32_t wy,
                   int64_t u, int64_t du, uint32_t color) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i vy = _mm_set1_epi16(static_cast<short>(wy)), vyRest = _mm_set1_epi16(static_cast<short>(256 - wy));
   const __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), zero);
-  auto texel = [](const uint8_t* row, int i) { return _mm_cvtsi32_si128(static_cast<int>(Load(row + 4 * i))); };
+  auto texel = [&](const uint8_t* row, int i) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Load(row + 4 * i))), zero);
+  };
+  // Source colour times alpha (alpha kept) and one minus alpha, from a straight colour.
+  auto premultiply = [](__m128i src, __m128i& inverse) {
+    const int alpha = _mm_extract_epi16(src, 3);
+    inverse = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    return Mul255(src, _mm_insert_epi16(_mm_set1_epi16(static_cast<short>(alpha)), 255, 3));
+  };
+  const int lo = std::clamp(static_cast<int>(u >> 16), 0, w - 1);
+  const int hi = std::clamp(static_cast<int>((u + du * (n - 1)) >> 16) + 1, 0, w - 1);
+  const int first = std::min(lo, hi), last = std::max(lo, hi);
+  struct Texel {
+    __m128i color;                  // the two rows blended, straight
+    __m128i premultiplied, inverse;  // tinted and ready to blend, where flat
+    bool flat;                      // the same as its right-hand neighbour
+  };
+  thread_local std::vector<Texel> row;
+  const size_t count = static_cast<size_t>(last - first + 1);
+  row.resize(count);
+  for (size_t k = 0; k < count; ++k) {
+    const int i = first + static_cast<int>(k);
+    row[k].color = Lerp(texel(lower, i), texel(upper, i), vy, vyRest);
+  }
+  for (size_t k = 0; k < count; ++k) {
+    const __m128i next = row[std::min(k + 1, count - 1)].color;
+    Texel& t = row[k];
+    t.flat = k + 1 == count || _mm_movemask_epi8(_mm_cmpeq_epi16(t.color, next)) == 0xFFFF;
+    if (t.flat) t.premultiplied = premultiply(Mul255(t.color, tint), t.inverse);
+  }
   for (int k = 0; k < n; ++k, out += 4, u += du) {
     const int i0 = static_cast<int>(u >> 16);
-    const uint32_t wx = static_cast<uint32_t>(((u & 0xFFFF) + 128) >> 8);  // 0..256
-    const int ia = std::clamp(i0, 0, w - 1), ib = std::clamp(i0 + 1, 0, w - 1);
-    // Lanes 0-3 the left texel, 4-7 the right one.
-    const __m128i lo = _mm_unpacklo_epi8(_mm_unpacklo_epi32(texel(lower, ia), texel(lower, ib)), zero);
-    const __m128i hi = _mm_unpacklo_epi8(_mm_unpacklo_epi32(texel(upper, ia), texel(upper, ib)), zero);
-    const __m128i column = Lerp(lo, hi, vy, vyRest);
-    const __m128i sample = Lerp(column, _mm_unpackhi_epi64(column, column), _mm_set1_epi16(static_cast<short>(wx)),
-                                _mm_set1_epi16(static_cast<short>(256 - wx)));
-    const __m128i src = Mul255(sample, tint);
-    const int alpha = _mm_extract_epi16(src, 3);
-    if (alpha == 0) continue;
-    // Colour times alpha, alpha as it is; the frame's pixel times one minus alpha.
-    const __m128i premultiplied = Mul255(src, _mm_insert_epi16(_mm_set1_epi16(static_cast<short>(alpha)), 255, 3));
+    const Texel& a = row[static_cast<size_t>(std::clamp(i0, first, last) - first)];
+    __m128i premultiplied, inverse;
+    if (a.flat) {
+      premultiplied = a.premultiplied;
+      inverse = a.inverse;
+    } else if (i0 < first) {  // left of the texture: its edge column alone
+      premultiplied = premultiply(Mul255(a.color, tint), inverse);
+    } else {
+      const Texel& b = row[static_cast<size_t>(std::min(i0 + 1, last) - first)];
+      const uint32_t wx = static_cast<uint32_t>(((u & 0xFFFF) + 128) >> 8);  // 0..256
+      const __m128i sample = Lerp(a.color, b.color, _mm_set1_epi16(static_cast<short>(wx)),
+                                  _mm_set1_epi16(static_cast<short>(256 - wx)));
+      premultiplied = premultiply(Mul255(sample, tint), inverse);
+    }
+    if (_mm_extract_epi16(premultiplied, 3) == 0) continue;
     const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Load(out))), zero);
-    const __m128i sum = _mm_add_epi16(premultiplied, Mul255(dst, _mm_set1_epi16(static_cast<short>(255 - alpha))));
+    const __m128i sum = _mm_add_epi16(premultiplied, Mul255(dst, inverse));
     const uint32_t d = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
     std::memcpy(out, &d, 4);
   }

@@ -130,6 +130,19 @@ TEST_F(Interface, TheInterfaceLooksTheSameOverAStretchedScene) {
   auto* picture = Element("Checks", 30, 560, 200, 160)->gameObject().AddComponent<Image>();
   picture->SetPicture(checks);
   picture->SetColor({1, 1, 1, 0.8f});
+  // Runs of equal texels between changes and a see-through edge, as a panel's picture has.
+  auto runs = std::make_shared<Picture>();
+  runs->name = "Runs";
+  runs->width = 8;
+  runs->height = 2;
+  for (int i = 0; i < 16; ++i) {
+    const int x = i % 8;
+    const uint8_t a = x == 0 ? 0 : (x == 7 ? 128 : 255);
+    runs->rgba.insert(runs->rgba.end(), {static_cast<uint8_t>(x < 4 ? 40 : 230), static_cast<uint8_t>(i < 8 ? 200 : 60), 90, a});
+  }
+  auto* bar = Element("Runs", 20, 740, 440, 50)->gameObject().AddComponent<Image>();
+  bar->SetPicture(runs);
+  bar->SetColor({0.9f, 1, 0.8f, 0.9f});
   // A radial fill (triangles that are no rectangles) and a see-through gradient over it.
   auto* dial = Element("Dial", 260, 560, 160, 160)->gameObject().AddComponent<Image>();
   dial->SetColor({0.2f, 0.9f, 0.4f, 1});
