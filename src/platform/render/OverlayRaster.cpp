@@ -202,16 +202,62 @@ void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) 
   }
 }
 
-void OverlayRaster::DrawBand(uint8_t* band, int first, int rows) const {
-  const size_t stride = static_cast<size_t>(width_) * 4;
+void OverlayRaster::Draw(const OverlayDrawList& list, int width, int height) {
+  const size_t stride = static_cast<size_t>(width) * 4;
+  if (width != width_ || height != height_ || layer_.size() != stride * static_cast<size_t>(height)) {
+    layer_.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
+    extents_.assign(static_cast<size_t>(std::max(height, 0)), {0, 0});
+  } else {
+    // Only what the last frame drew needs clearing.
+    for (size_t y = 0; y < extents_.size(); ++y) {
+      auto& [x0, x1] = extents_[y];
+      if (x0 < x1) std::memset(layer_.data() + y * stride + static_cast<size_t>(x0) * 4, 0, static_cast<size_t>(x1 - x0) * 4);
+      x0 = x1 = 0;
+    }
+  }
+  Prepare(list, width, height);
   for (const Triangle& t : triangles_) {
-    const int y0 = std::max({first, t.clipY0, static_cast<int>(std::floor(t.yMin))});
-    const int y1 = std::min({first + rows, t.clipY1, static_cast<int>(std::ceil(t.yMax)) + 1});
-    for (int y = y0; y < y1; ++y) DrawRow(t, band + static_cast<size_t>(y - first) * stride, y);
+    const int y0 = std::max(t.clipY0, static_cast<int>(std::floor(t.yMin)));
+    const int y1 = std::min(t.clipY1, static_cast<int>(std::ceil(t.yMax)) + 1);
+    for (int y = y0; y < y1; ++y) DrawRow(t, layer_.data() + static_cast<size_t>(y) * stride, y);
   }
 }
 
-void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) const {
+void OverlayRaster::Composite(uint8_t* band, int first, int rows) const {
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  const int end = std::min(first + rows, static_cast<int>(extents_.size()));
+  for (int y = std::max(first, 0); y < end; ++y) {
+    const auto [x0, x1] = extents_[static_cast<size_t>(y)];
+    const uint8_t* from = layer_.data() + static_cast<size_t>(y) * stride;
+    uint8_t* to = band + static_cast<size_t>(y - first) * stride;
+    for (int x = x0; x < x1; ++x) {
+      const uint32_t l = Load(from + 4 * x);
+      const uint32_t alpha = l >> 24;
+      if (alpha == 0) continue;
+      uint32_t d;
+      if (alpha == 255) {
+        d = l;
+      } else {
+#if defined(__SSE2__)
+        // Rounding can leave a colour a step above its alpha: saturate.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(l)), zero),
+                                          Mul255(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Load(to + 4 * x))), zero),
+                                                 _mm_set1_epi16(static_cast<short>(255 - alpha))));
+        d = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+        const uint32_t dst = Load(to + 4 * x);
+        d = 0;
+        for (int c = 0; c < 32; c += 8)
+          d |= std::min<uint32_t>(255, ((l >> c) & 0xFF) + Mul255((dst >> c) & 0xFF, 255 - alpha)) << c;
+#endif
+      }
+      std::memcpy(to + 4 * x, &d, 4);
+    }
+  }
+}
+
+void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) {
   const float yc = static_cast<float>(y) + 0.5f;
   if (yc < t.yMin || yc >= t.yMax) return;
   // Where the row's centre line crosses the edges. Each edge is taken in one
@@ -231,6 +277,14 @@ void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) const {
   const int x0 = std::max(t.clipX0, static_cast<int>(std::ceil(xl - 0.5f)));
   const int x1 = std::min(t.clipX1, static_cast<int>(std::ceil(xr - 0.5f)));
   if (x0 >= x1) return;
+  auto& [e0, e1] = extents_[static_cast<size_t>(y)];
+  if (e0 >= e1) {
+    e0 = x0;
+    e1 = x1;
+  } else {
+    e0 = std::min(e0, x0);
+    e1 = std::max(e1, x1);
+  }
   uint8_t* out = row + static_cast<size_t>(x0) * 4;
 
   if (!t.texture && t.plainColor) {

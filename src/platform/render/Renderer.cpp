@@ -252,15 +252,17 @@ struct Renderer::Impl {
     return true;
   }
 
+  bool CpuPresent(GLuint output) const { return software && output != 0 && output == fbo; }
+
   // Stretches the scene's target over the output, which needs no clear: every
-  // pixel is written. True when the overlay was drawn on the way.
+  // pixel is written. True when the overlay was drawn on the way (from the
+  // layer overlayRaster holds).
   bool Present(GLuint output, int width, int height) {
     // A software rasteriser filters a texture at a fraction of the speed of a
     // plain loop: there the scene is read back, stretched on the CPU and written
     // straight into the offscreen frame's texture. The overlay is blended into
     // each band before it goes: the rasteriser blends far more slowly.
-    if (software && output != 0 && output == fbo) {
-      overlayRaster.Prepare(overlayList, width, height);
+    if (CpuPresent(output)) {
       scenePixels.resize(static_cast<size_t>(sceneWidth) * static_cast<size_t>(sceneHeight) * 4);
       glPixelStorei(GL_PACK_ALIGNMENT, 1);
       glReadPixels(0, 0, sceneWidth, sceneHeight, GL_RGBA, GL_UNSIGNED_BYTE, scenePixels.data());
@@ -270,7 +272,7 @@ struct Renderer::Impl {
       const int bandRows = std::max(1, (256 << 10) / (width * 4));
       upscaler.Stretch(scenePixels.data(), sceneWidth, sceneHeight, width, height, bandRows,
                        [&](int first, int rows, uint8_t* pixels) {
-                         overlayRaster.DrawBand(pixels, first, rows);
+                         overlayRaster.Composite(pixels, first, rows);
                          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                                          pixels);
                        });
@@ -1018,6 +1020,8 @@ void Renderer::Render(int width, int height) {
     d.unflushedTriangles = 0;
   }
   d.PrepareOverlay(width, height);
+  // Drawn on this thread while the rasteriser's are still on the scene.
+  if (scaled && d.CpuPresent(output)) d.overlayRaster.Draw(d.overlayList, width, height);
   if (!scaled || !d.Present(output, width, height)) d.DrawOverlay(width, height);
   glBindVertexArray(0);
   stats_.textureRows = static_cast<int>(d.textures.RowsUploaded() - rowsBefore);

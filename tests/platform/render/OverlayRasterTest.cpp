@@ -17,9 +17,9 @@ std::vector<uint8_t> Draw(const OverlayDrawList& list, int bandRows) {
   std::vector<uint8_t> frame(static_cast<size_t>(kW) * kH * 4, 0);
   for (size_t i = 3; i < frame.size(); i += 4) frame[i] = 255;
   OverlayRaster raster;
-  raster.Prepare(list, kW, kH);
+  raster.Draw(list, kW, kH);
   for (int y = 0; y < kH; y += bandRows)
-    raster.DrawBand(frame.data() + static_cast<size_t>(y) * kW * 4, y, std::min(bandRows, kH - y));
+    raster.Composite(frame.data() + static_cast<size_t>(y) * kW * 4, y, std::min(bandRows, kH - y));
   return frame;
 }
 
@@ -75,6 +75,21 @@ TEST(OverlayRaster, BandsDrawWhatOneWholePassDraws) {
   const std::vector<uint8_t> whole = Draw(list, kH);
   for (int rows : {1, 3, 5}) EXPECT_EQ(Draw(list, rows), whole) << rows;
   EXPECT_NE(whole, Draw(OverlayDrawList{}, kH));
+}
+
+// The layer is drawn afresh every frame: nothing of the last list is left.
+TEST(OverlayRaster, EachDrawStartsFromAClearLayer) {
+  OverlayDrawList before, after;
+  before.AddQuad({0, 0, 8, 12}, {1, 0, 0, 1});
+  after.AddQuad({8, 0, 8, 12}, {0, 1, 0, 1});
+  after.AddQuad({0, 0, 1, 12}, {0, 0, 1, 1});  // the rows reach back over where red was
+  OverlayRaster raster;
+  raster.Draw(before, kW, kH);
+  raster.Draw(after, kW, kH);
+  std::vector<uint8_t> frame(static_cast<size_t>(kW) * kH * 4, 0);
+  raster.Composite(frame.data(), 0, kH);
+  for (int x : {1, 7}) EXPECT_EQ(Px(frame, x, 5)[0], 0) << x;
+  for (int x : {8, 15}) EXPECT_EQ(Px(frame, x, 5)[1], 255) << x;
 }
 
 }  // namespace
