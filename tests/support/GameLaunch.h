@@ -4,6 +4,7 @@
 // the stored progress between launches, and lookups in the report's states.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -29,8 +30,10 @@ class GameLaunchTest : public ::testing::Test {
   std::filesystem::path dir;
 
   void SetUp() override {
+    // The process id keeps two test runs on one machine (two checkouts) apart.
     dir = std::filesystem::temp_directory_path() /
-          (prefix_ + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          (prefix_ + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

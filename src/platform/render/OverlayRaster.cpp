@@ -38,8 +38,8 @@ inline uint32_t Mul255(uint32_t a, uint32_t b) {
   return (x + (x >> 8)) >> 8;
 }
 
-// Source over destination as the overlay pass blends: colour by source alpha,
-// alpha by one and one minus source alpha. premultiplied holds the source's
+// Source over destination (the layer so far) as the overlay pass blends:
+// colour by source alpha, alpha by one and one minus source alpha. premultiplied holds the source's
 // colour times its alpha and its alpha. Both parts are rounded, and no lane can
 // pass 255: the two rounded parts reach 256 only if both are at least half a step
 // over, which needs their exact sum to be 255, and then both are whole.
@@ -72,11 +72,12 @@ inline __m128i Lerp(__m128i a, __m128i b, __m128i w, __m128i rest) {
 // the texel column stepped in 16.16 fixed point. The texels the span reads are
 // first blended down to one row; where two neighbours in it are equal (the
 // inside of a panel, clear corners) every pixel between them is the same, and
-// only its blend with the frame is left to do.
+// only its blend with what lies under it is left to do.
 void TexturedSpan(uint8_t* out, int n, const uint8_t* lower, const uint8_t* upper, int w, uint32_t wy,
                   int64_t u, int64_t du, uint32_t color) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i vy = _mm_set1_epi16(static_cast<short>(wy)), vyRest = _mm_set1_epi16(static_cast<short>(256 - wy));
+  const __m128i vy = _mm_set1_epi16(static_cast<short>(wy)),
+                vyRest = _mm_set1_epi16(static_cast<short>(256 - wy));
   const __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), zero);
   auto texel = [&](const uint8_t* row, int i) {
     return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Load(row + 4 * i))), zero);
@@ -91,9 +92,9 @@ void TexturedSpan(uint8_t* out, int n, const uint8_t* lower, const uint8_t* uppe
   const int hi = std::clamp(static_cast<int>((u + du * (n - 1)) >> 16) + 1, 0, w - 1);
   const int first = std::min(lo, hi), last = std::max(lo, hi);
   struct Texel {
-    __m128i color;                  // the two rows blended, straight
+    __m128i color;                   // the two rows blended, straight
     __m128i premultiplied, inverse;  // tinted and ready to blend, where flat
-    bool flat;                      // the same as its right-hand neighbour
+    bool flat;                       // the same as its right-hand neighbour
   };
   thread_local std::vector<Texel> row;
   const size_t count = static_cast<size_t>(last - first + 1);
@@ -148,7 +149,8 @@ void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) 
     // A picture whose pixels do not match its size is drawn white, as the GPU path draws it.
     const Picture* texture = nullptr;
     if (c.texture && !c.texture->Empty() &&
-        c.texture->rgba.size() >= static_cast<size_t>(c.texture->width) * static_cast<size_t>(c.texture->height) * 4) {
+        c.texture->rgba.size() >=
+            static_cast<size_t>(c.texture->width) * static_cast<size_t>(c.texture->height) * 4) {
       texture = c.texture.get();
       held_.push_back(c.texture);
     }
@@ -160,9 +162,11 @@ void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) 
       cy1 = cy0 + static_cast<int>(std::ceil(std::max(0.f, c.clip->height)));
     }
     for (uint32_t i = c.firstIndex; i + 2 < c.firstIndex + c.indexCount && i + 2 < indices.size(); i += 3) {
-      if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
+      if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
+          indices[i + 2] >= vertices.size())
         continue;
-      const OverlayVertex* v[3] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+      const OverlayVertex* v[3] = {&vertices[indices[i]], &vertices[indices[i + 1]],
+                                   &vertices[indices[i + 2]]};
       Triangle t;
       for (int k = 0; k < 3; ++k) t.p[k] = v[k]->position;
       const Vector2 e1 = t.p[1] - t.p[0], e2 = t.p[2] - t.p[0];
@@ -186,7 +190,8 @@ void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) 
         for (int ch = 0; ch < 4; ++ch) col[k][ch] = Byte(in[ch]) / 255.f;
       }
       for (int ch = 0; ch < 4; ++ch) t.color[ch] = plane(col[0][ch], col[1][ch], col[2][ch]);
-      t.plainColor = std::memcmp(col[0], col[1], sizeof col[0]) == 0 && std::memcmp(col[0], col[2], sizeof col[0]) == 0;
+      t.plainColor =
+          std::memcmp(col[0], col[1], sizeof col[0]) == 0 && std::memcmp(col[0], col[2], sizeof col[0]) == 0;
       for (int ch = 0; ch < 4; ++ch) t.color32 |= static_cast<uint32_t>(Byte(col[0][ch])) << (8 * ch);
       if (t.plainColor && !texture && (t.color32 >> 24) == 0) continue;  // invisible
       t.yMin = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
@@ -211,7 +216,9 @@ void OverlayRaster::Draw(const OverlayDrawList& list, int width, int height) {
     // Only what the last frame drew needs clearing.
     for (size_t y = 0; y < extents_.size(); ++y) {
       auto& [x0, x1] = extents_[y];
-      if (x0 < x1) std::memset(layer_.data() + y * stride + static_cast<size_t>(x0) * 4, 0, static_cast<size_t>(x1 - x0) * 4);
+      if (x0 < x1)
+        std::memset(layer_.data() + y * stride + static_cast<size_t>(x0) * 4, 0,
+                    static_cast<size_t>(x1 - x0) * 4);
       x0 = x1 = 0;
     }
   }
@@ -241,9 +248,10 @@ void OverlayRaster::Composite(uint8_t* band, int first, int rows) const {
 #if defined(__SSE2__)
         // Rounding can leave a colour a step above its alpha: saturate.
         const __m128i zero = _mm_setzero_si128();
-        const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(l)), zero),
-                                          Mul255(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Load(to + 4 * x))), zero),
-                                                 _mm_set1_epi16(static_cast<short>(255 - alpha))));
+        const __m128i sum = _mm_add_epi16(
+            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(l)), zero),
+            Mul255(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Load(to + 4 * x))), zero),
+                   _mm_set1_epi16(static_cast<short>(255 - alpha))));
         d = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 #else
         const uint32_t dst = Load(to + 4 * x);
@@ -325,13 +333,14 @@ void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) {
       const float tx = u * static_cast<float>(w) - 0.5f, ty = v * static_cast<float>(h) - 0.5f;
       const float fx = std::floor(tx), fy = std::floor(ty);
       const int i0 = static_cast<int>(fx), j0 = static_cast<int>(fy);
-      const uint32_t wx = static_cast<uint32_t>((tx - fx) * 256.f + 0.5f), wy = static_cast<uint32_t>((ty - fy) * 256.f + 0.5f);
+      const uint32_t wx = static_cast<uint32_t>((tx - fx) * 256.f + 0.5f),
+                     wy = static_cast<uint32_t>((ty - fy) * 256.f + 0.5f);
       const int ia = std::clamp(i0, 0, w - 1), ib = std::clamp(i0 + 1, 0, w - 1);
       const int ja = std::clamp(j0, 0, h - 1), jb = std::clamp(j0 + 1, 0, h - 1);
       const uint8_t* lower = tex->rgba.data() + static_cast<size_t>(h - 1 - ja) * texStride;
       const uint8_t* upper = tex->rgba.data() + static_cast<size_t>(h - 1 - jb) * texStride;
-      s = Lerp(Lerp(Load(lower + ia * 4), Load(lower + ib * 4), wx), Lerp(Load(upper + ia * 4), Load(upper + ib * 4), wx),
-               wy);
+      s = Lerp(Lerp(Load(lower + ia * 4), Load(lower + ib * 4), wx),
+               Lerp(Load(upper + ia * 4), Load(upper + ib * 4), wx), wy);
     }
     uint32_t col = t.color32;
     if (!t.plainColor) {

@@ -131,9 +131,12 @@ MeshRef Meshes::BoxFaces(Vector3 size, unsigned faces, int zSegments) {
   auto none = [](Vector3&, Vector3&) {};
   for (float side : {-1.f, 1.f}) {
     const unsigned up = side > 0 ? 1u : 0u;  // the bit of the face on this side: the higher of each pair
-    if (faces & (kLeft << up)) AddBoxFace(*m, 0, side, half, Even(half.y, 1), Even(half.z, zs), none);  // y, z
-    if (faces & (kBottom << up)) AddBoxFace(*m, 1, side, half, Even(half.z, zs), Even(half.x, 1), none);  // z, x
-    if (faces & (kFront << up)) AddBoxFace(*m, 2, side, half, Even(half.x, 1), Even(half.y, 1), none);  // x, y
+    if (faces & (kLeft << up))
+      AddBoxFace(*m, 0, side, half, Even(half.y, 1), Even(half.z, zs), none);  // y, z
+    if (faces & (kBottom << up))
+      AddBoxFace(*m, 1, side, half, Even(half.z, zs), Even(half.x, 1), none);  // z, x
+    if (faces & (kFront << up))
+      AddBoxFace(*m, 2, side, half, Even(half.x, 1), Even(half.y, 1), none);  // x, y
   }
   return Finish(m, "Box");
 }

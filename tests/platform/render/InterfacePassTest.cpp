@@ -124,8 +124,9 @@ TEST_F(Interface, TheInterfaceLooksTheSameOverAStretchedScene) {
   checks->width = checks->height = 4;
   for (int i = 0; i < 16; ++i) {
     const bool on = (i % 4 + i / 4) % 2 == 0;
-    checks->rgba.insert(checks->rgba.end(), {static_cast<uint8_t>(on ? 250 : 20), 120,
-                                             static_cast<uint8_t>(i * 16), static_cast<uint8_t>(on ? 255 : 90)});
+    checks->rgba.insert(checks->rgba.end(),
+                        {static_cast<uint8_t>(on ? 250 : 20), 120, static_cast<uint8_t>(i * 16),
+                         static_cast<uint8_t>(on ? 255 : 90)});
   }
   auto* picture = Element("Checks", 30, 560, 200, 160)->gameObject().AddComponent<Image>();
   picture->SetPicture(checks);
@@ -138,7 +139,8 @@ TEST_F(Interface, TheInterfaceLooksTheSameOverAStretchedScene) {
   for (int i = 0; i < 16; ++i) {
     const int x = i % 8;
     const uint8_t a = x == 0 ? 0 : (x == 7 ? 128 : 255);
-    runs->rgba.insert(runs->rgba.end(), {static_cast<uint8_t>(x < 4 ? 40 : 230), static_cast<uint8_t>(i < 8 ? 200 : 60), 90, a});
+    runs->rgba.insert(runs->rgba.end(), {static_cast<uint8_t>(x < 4 ? 40 : 230),
+                                         static_cast<uint8_t>(i < 8 ? 200 : 60), 90, a});
   }
   auto* bar = Element("Runs", 20, 740, 440, 50)->gameObject().AddComponent<Image>();
   bar->SetPicture(runs);
@@ -165,7 +167,8 @@ TEST_F(Interface, TheInterfaceLooksTheSameOverAStretchedScene) {
   // The same pixels but for rounding in the texture filter and the blend.
   ASSERT_EQ(half.rgba.size(), full.rgba.size());
   int worst = 0;
-  for (size_t i = 0; i < half.rgba.size(); ++i) worst = std::max(worst, std::abs(half.rgba[i] - full.rgba[i]));
+  for (size_t i = 0; i < half.rgba.size(); ++i)
+    worst = std::max(worst, std::abs(half.rgba[i] - full.rgba[i]));
   EXPECT_LE(worst, 3);
 }
 

@@ -23,7 +23,9 @@ std::vector<uint8_t> Draw(const OverlayDrawList& list, int bandRows) {
   return frame;
 }
 
-const uint8_t* Px(const std::vector<uint8_t>& f, int x, int y) { return &f[(static_cast<size_t>(y) * kW + x) * 4]; }
+const uint8_t* Px(const std::vector<uint8_t>& f, int x, int y) {
+  return &f[(static_cast<size_t>(y) * kW + x) * 4];
+}
 
 TEST(OverlayRaster, CoversPixelCentresOnceAndKeepsToTheClip) {
   OverlayDrawList list;
