@@ -2,10 +2,6 @@
 
 namespace zk {
 
-namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
-}  // namespace
-
 Color Picture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
   const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
@@ -15,10 +11,10 @@ Color Picture::GetPixel(int x, int y) const {
 void Picture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-  p[0] = Byte(c.r);
-  p[1] = Byte(c.g);
-  p[2] = Byte(c.b);
-  p[3] = Byte(c.a);
+  p[0] = Mathf::ToByte(c.r);
+  p[1] = Mathf::ToByte(c.g);
+  p[2] = Mathf::ToByte(c.b);
+  p[3] = Mathf::ToByte(c.a);
 }
 
 std::shared_ptr<Picture> Picture::Solid(std::string name, int w, int h, Color c) {

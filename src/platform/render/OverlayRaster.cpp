@@ -134,8 +134,6 @@ void TexturedSpan(uint8_t* out, int n, const uint8_t* lower, const uint8_t* uppe
 }
 #endif
 
-inline uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
-
 }  // namespace
 
 void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) {
@@ -187,12 +185,13 @@ void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) 
       for (int k = 0; k < 3; ++k) {
         const Color cc = v[k]->color;
         const float in[4] = {cc.r, cc.g, cc.b, cc.a};
-        for (int ch = 0; ch < 4; ++ch) col[k][ch] = Byte(in[ch]) / 255.f;
+        for (int ch = 0; ch < 4; ++ch) col[k][ch] = Mathf::ToByte(in[ch]) / 255.f;
       }
       for (int ch = 0; ch < 4; ++ch) t.color[ch] = plane(col[0][ch], col[1][ch], col[2][ch]);
       t.plainColor =
           std::memcmp(col[0], col[1], sizeof col[0]) == 0 && std::memcmp(col[0], col[2], sizeof col[0]) == 0;
-      for (int ch = 0; ch < 4; ++ch) t.color32 |= static_cast<uint32_t>(Byte(col[0][ch])) << (8 * ch);
+      for (int ch = 0; ch < 4; ++ch)
+        t.color32 |= static_cast<uint32_t>(Mathf::ToByte(col[0][ch])) << (8 * ch);
       if (t.plainColor && !texture && (t.color32 >> 24) == 0) continue;  // invisible
       t.yMin = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
       t.yMax = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
@@ -345,7 +344,7 @@ void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) {
     uint32_t col = t.color32;
     if (!t.plainColor) {
       col = 0;
-      for (int ch = 0; ch < 4; ++ch) col |= static_cast<uint32_t>(Byte(c[ch])) << (8 * ch);
+      for (int ch = 0; ch < 4; ++ch) col |= static_cast<uint32_t>(Mathf::ToByte(c[ch])) << (8 * ch);
     }
     const uint32_t m = Mul255(s & 0xFF, col & 0xFF) | Mul255((s >> 8) & 0xFF, (col >> 8) & 0xFF) << 8 |
                        Mul255((s >> 16) & 0xFF, (col >> 16) & 0xFF) << 16 | Mul255(s >> 24, col >> 24) << 24;

@@ -709,21 +709,20 @@ struct Renderer::Impl {
   // still busy with the scene.
   void PrepareOverlay(int width, int height) {
     overlayList.Clear();
-    overlayVertices.clear();
-    if (!overlaySource) return;
-    overlaySource(overlayList, width, height);
-    overlayVertices.reserve(overlayList.Vertices().size());
-    for (const OverlayVertex& v : overlayList.Vertices()) {
-      OverlayGpuVertex g{v.position.x, v.position.y, v.uv.x, v.uv.y, {}};
-      const float c[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
-      for (int i = 0; i < 4; ++i) g.rgba[i] = static_cast<uint8_t>(Mathf::Clamp01(c[i]) * 255.f + 0.5f);
-      overlayVertices.push_back(g);
-    }
+    if (overlaySource) overlaySource(overlayList, width, height);
   }
 
   void DrawOverlay(int width, int height) {
     if (overlayList.Empty()) return;
-    const std::vector<OverlayGpuVertex>& vertices = overlayVertices;
+    std::vector<OverlayGpuVertex>& vertices = overlayVertices;
+    vertices.clear();
+    vertices.reserve(overlayList.Vertices().size());
+    for (const OverlayVertex& v : overlayList.Vertices()) {
+      OverlayGpuVertex g{v.position.x, v.position.y, v.uv.x, v.uv.y, {}};
+      const float c[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
+      for (int i = 0; i < 4; ++i) g.rgba[i] = Mathf::ToByte(c[i]);
+      vertices.push_back(g);
+    }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     state.Cull(false);

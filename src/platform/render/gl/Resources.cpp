@@ -11,7 +11,6 @@ namespace zk::gl {
 
 namespace {
 int8_t Snorm(float v) { return static_cast<int8_t>(Mathf::Clamp(v, -1.f, 1.f) * 127.f); }
-uint8_t Unorm(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
 }  // namespace
 
 void DescribeVertex() {
@@ -39,10 +38,10 @@ Vertex PackVertex(Vector3 p, Vector3 n, Color c, Vector2 uv) {
   v.normal[1] = Snorm(n.y);
   v.normal[2] = Snorm(n.z);
   v.normal[3] = 0;
-  v.color[0] = Unorm(c.r);
-  v.color[1] = Unorm(c.g);
-  v.color[2] = Unorm(c.b);
-  v.color[3] = Unorm(c.a);
+  v.color[0] = Mathf::ToByte(c.r);
+  v.color[1] = Mathf::ToByte(c.g);
+  v.color[2] = Mathf::ToByte(c.b);
+  v.color[3] = Mathf::ToByte(c.a);
   v.uv[0] = uv.x;
   v.uv[1] = uv.y;
   return v;
