@@ -201,31 +201,93 @@ void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) 
       t.clipY1 = std::min(cy1, height);
       if (t.clipX0 >= t.clipX1 || t.clipY0 >= t.clipY1) continue;
       t.texture = texture;
+      if (texture) t.textureVersion = texture->version;
       triangles_.push_back(t);
     }
   }
 }
 
+OverlayRaster::Box OverlayRaster::Triangle::Bounds() const {
+  const float xMin = std::min({p[0].x, p[1].x, p[2].x}), xMax = std::max({p[0].x, p[1].x, p[2].x});
+  return {std::max(clipX0, static_cast<int>(std::floor(xMin))), std::max(clipY0, static_cast<int>(std::floor(yMin))),
+          std::min(clipX1, static_cast<int>(std::ceil(xMax)) + 1),
+          std::min(clipY1, static_cast<int>(std::ceil(yMax)) + 1)};
+}
+
 void OverlayRaster::Draw(const OverlayDrawList& list, int width, int height) {
+  std::swap(previous_, triangles_);
+  std::swap(heldBefore_, held_);
   const size_t stride = static_cast<size_t>(width) * 4;
   if (width != width_ || height != height_ || layer_.size() != stride * static_cast<size_t>(height)) {
     layer_.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
     extents_.assign(static_cast<size_t>(std::max(height, 0)), {0, 0});
-  } else {
-    // Only what the last frame drew needs clearing.
-    for (size_t y = 0; y < extents_.size(); ++y) {
-      auto& [x0, x1] = extents_[y];
-      if (x0 < x1)
-        std::memset(layer_.data() + y * stride + static_cast<size_t>(x0) * 4, 0,
-                    static_cast<size_t>(x1 - x0) * 4);
-      x0 = x1 = 0;
-    }
+    previous_.clear();
   }
   Prepare(list, width, height);
+  // A pixel keeps its value when the triangles over it, in order, are the
+  // same as last frame's. That holds outside the boxes of triangles that
+  // differ at the same place in the two lists, or have no partner.
+  dirty_.clear();
+  const size_t common = std::min(previous_.size(), triangles_.size());
+  for (size_t i = 0; i < common; ++i)
+    if (!(previous_[i] == triangles_[i])) {
+      AddDirty(previous_[i].Bounds());
+      AddDirty(triangles_[i].Bounds());
+    }
+  for (size_t i = common; i < previous_.size(); ++i) AddDirty(previous_[i].Bounds());
+  for (size_t i = common; i < triangles_.size(); ++i) AddDirty(triangles_[i].Bounds());
+  heldBefore_.clear();
+  for (const Box& box : dirty_) Redraw(box);
+}
+
+void OverlayRaster::AddDirty(Box box) {
+  if (box.Empty()) return;
+  // Touching boxes become one, so a run of glyphs is drawn as one box.
+  for (size_t i = 0; i < dirty_.size();) {
+    const Box& o = dirty_[i];
+    if (o.x0 <= box.x1 && box.x0 <= o.x1 && o.y0 <= box.y1 && box.y0 <= o.y1) {
+      box = {std::min(box.x0, o.x0), std::min(box.y0, o.y0), std::max(box.x1, o.x1), std::max(box.y1, o.y1)};
+      dirty_[i] = dirty_.back();
+      dirty_.pop_back();
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  dirty_.push_back(box);
+  // Past a few boxes (a new page), one box around them all costs less to work out.
+  constexpr size_t kMaxBoxes = 16;
+  if (dirty_.size() > kMaxBoxes) {
+    Box all = dirty_[0];
+    for (const Box& o : dirty_)
+      all = {std::min(all.x0, o.x0), std::min(all.y0, o.y0), std::max(all.x1, o.x1), std::max(all.y1, o.y1)};
+    dirty_.assign(1, all);
+  }
+}
+
+void OverlayRaster::Redraw(const Box& box) {
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  for (int y = box.y0; y < box.y1; ++y) {
+    const auto [e0, e1] = extents_[static_cast<size_t>(y)];
+    const int x0 = std::max(e0, box.x0), x1 = std::min(e1, box.x1);
+    if (x0 < x1)
+      std::memset(layer_.data() + static_cast<size_t>(y) * stride + static_cast<size_t>(x0) * 4, 0,
+                  static_cast<size_t>(x1 - x0) * 4);
+  }
   for (const Triangle& t : triangles_) {
-    const int y0 = std::max(t.clipY0, static_cast<int>(std::floor(t.yMin)));
-    const int y1 = std::min(t.clipY1, static_cast<int>(std::ceil(t.yMax)) + 1);
-    for (int y = y0; y < y1; ++y) DrawRow(t, layer_.data() + static_cast<size_t>(y) * stride, y);
+    const Box b = t.Bounds();
+    const int x0 = std::max(b.x0, box.x0), x1 = std::min(b.x1, box.x1);
+    const int y0 = std::max(b.y0, box.y0), y1 = std::min(b.y1, box.y1);
+    if (x0 >= x1) continue;
+    for (int y = y0; y < y1; ++y) DrawRow(t, layer_.data() + static_cast<size_t>(y) * stride, y, x0, x1);
+  }
+  // What was cleared may have been a row's ends: its extent shrinks to what is left.
+  for (int y = box.y0; y < box.y1; ++y) {
+    auto& [e0, e1] = extents_[static_cast<size_t>(y)];
+    const uint8_t* row = layer_.data() + static_cast<size_t>(y) * stride;
+    while (e0 < e1 && row[4 * e0 + 3] == 0) ++e0;
+    while (e1 > e0 && row[4 * (e1 - 1) + 3] == 0) --e1;
+    if (e0 >= e1) e0 = e1 = 0;
   }
 }
 
@@ -264,7 +326,7 @@ void OverlayRaster::Composite(uint8_t* band, int first, int rows) const {
   }
 }
 
-void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) {
+void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y, int clipX0, int clipX1) {
   const float yc = static_cast<float>(y) + 0.5f;
   if (yc < t.yMin || yc >= t.yMax) return;
   // Where the row's centre line crosses the edges. Each edge is taken in one
@@ -281,8 +343,8 @@ void OverlayRaster::DrawRow(const Triangle& t, uint8_t* row, int y) {
     xr = std::max(xr, x);
   }
   // Pixels whose centre lies in [xl, xr).
-  const int x0 = std::max(t.clipX0, static_cast<int>(std::ceil(xl - 0.5f)));
-  const int x1 = std::min(t.clipX1, static_cast<int>(std::ceil(xr - 0.5f)));
+  const int x0 = std::max(clipX0, static_cast<int>(std::ceil(xl - 0.5f)));
+  const int x1 = std::min(clipX1, static_cast<int>(std::ceil(xr - 0.5f)));
   if (x0 >= x1) return;
   auto& [e0, e1] = extents_[static_cast<size_t>(y)];
   if (e0 >= e1) {

@@ -20,7 +20,9 @@ class OverlayRaster {
  public:
   /// Draws the list's triangles, in order, into the layer (a frame of width x
   /// height, see-through where nothing is drawn). Frame rows count from the
-  /// bottom, as the overlay's y does.
+  /// bottom, as the overlay's y does. An interface changes little from frame
+  /// to frame: only the boxes around triangles that differ from the last
+  /// list's (moved, recoloured, added, gone) are drawn again.
   void Draw(const OverlayDrawList& list, int width, int height);
   /// Lays the layer over frame rows [first, first + rows), held in band: rows
   /// of width * 4 bytes, the lowest first.
@@ -30,6 +32,11 @@ class OverlayRaster {
  private:
   struct Plane {  // value at (x, y): at + dx * x + dy * y
     float at = 0, dx = 0, dy = 0;
+    bool operator==(const Plane&) const = default;
+  };
+  struct Box {  // pixels [x0, x1) x [y0, y1)
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
   };
   struct Triangle {
     Vector2 p[3];
@@ -39,12 +46,20 @@ class OverlayRaster {
     bool plainColor = false;  // the same colour at every corner
     uint32_t color32 = 0;     // that colour, RGBA bytes
     const Picture* texture = nullptr;
+    uint64_t textureVersion = 0;
+    bool operator==(const Triangle&) const = default;
+    Box Bounds() const;  // every pixel it may draw
   };
   void Prepare(const OverlayDrawList& list, int width, int height);
-  void DrawRow(const Triangle& t, uint8_t* row, int y);
+  void AddDirty(Box box);
+  void Redraw(const Box& box);
+  void DrawRow(const Triangle& t, uint8_t* row, int y, int clipX0, int clipX1);
 
-  std::vector<Triangle> triangles_;
-  std::vector<PictureRef> held_;  // keeps the pictures alive until the next Draw
+  std::vector<Triangle> triangles_, previous_;
+  // Keep the pictures alive until the next Draw, and the last list's until it
+  // is compared: no new picture can take an address it still names.
+  std::vector<PictureRef> held_, heldBefore_;
+  std::vector<Box> dirty_;
   int width_ = 0, height_ = 0;
   // Premultiplied RGBA, the lowest row first; each row's drawn pixels lie in
   // its extent [first, second).

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/render/OverlayRaster.h"
@@ -92,6 +94,98 @@ TEST(OverlayRaster, EachDrawStartsFromAClearLayer) {
   raster.Composite(frame.data(), 0, kH);
   for (int x : {1, 7}) EXPECT_EQ(Px(frame, x, 5)[0], 0) << x;
   for (int x : {8, 15}) EXPECT_EQ(Px(frame, x, 5)[1], 255) << x;
+}
+
+// From the second frame on only what changed is drawn again: after any change
+// the layer must be what a fresh raster draws from the new list alone.
+TEST(OverlayRaster, DrawingOnlyWhatChangedGivesWhatAFreshDrawGives) {
+  auto picture = std::make_shared<Picture>();
+  picture->name = "Checks";
+  picture->width = picture->height = 2;
+  picture->rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 200, 255, 255, 255, 255};
+  auto textured = [&](OverlayDrawList& l, float x) {
+    l.AddTriangles({{{x, 1}, {0, 0}, Color::White()},
+                    {{x + 6, 1}, {1, 0}, Color::White()},
+                    {{x + 6, 9}, {1, 1}, Color::White()},
+                    {{x, 9}, {0, 1}, Color::White()}},
+                   {0, 1, 2, 0, 2, 3}, picture);
+  };
+  // Three overlapping quads and a textured one: the usual interface.
+  auto base = [&](OverlayDrawList& l) {
+    l.AddQuad({0, 0, 9, 6}, {1, 0, 0, 0.6f});
+    l.AddQuad({4, 3, 9, 6}, {0, 1, 0, 0.5f});
+    l.AddQuad({2, 8, 12, 3}, {0, 0, 1, 1});
+    textured(l, 9);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(OverlayDrawList&)> after;
+    std::function<void()> between = [] {};
+  };
+  const Case cases[] = {
+      {"nothing changes", base},
+      {"a quad moves",
+       [&](OverlayDrawList& l) {
+         l.AddQuad({1, 0, 9, 6}, {1, 0, 0, 0.6f});
+         l.AddQuad({4, 3, 9, 6}, {0, 1, 0, 0.5f});
+         l.AddQuad({2, 8, 12, 3}, {0, 0, 1, 1});
+         textured(l, 9);
+       }},
+      {"a colour under another quad changes",
+       [&](OverlayDrawList& l) {
+         l.AddQuad({0, 0, 9, 6}, {1, 1, 0, 0.6f});
+         l.AddQuad({4, 3, 9, 6}, {0, 1, 0, 0.5f});
+         l.AddQuad({2, 8, 12, 3}, {0, 0, 1, 1});
+         textured(l, 9);
+       }},
+      {"a quad in the middle goes",
+       [&](OverlayDrawList& l) {
+         l.AddQuad({0, 0, 9, 6}, {1, 0, 0, 0.6f});
+         l.AddQuad({2, 8, 12, 3}, {0, 0, 1, 1});
+         textured(l, 9);
+       }},
+      {"two overlapping quads swap",
+       [&](OverlayDrawList& l) {
+         l.AddQuad({4, 3, 9, 6}, {0, 1, 0, 0.5f});
+         l.AddQuad({0, 0, 9, 6}, {1, 0, 0, 0.6f});
+         l.AddQuad({2, 8, 12, 3}, {0, 0, 1, 1});
+         textured(l, 9);
+       }},
+      {"a quad comes at the end",
+       [&](OverlayDrawList& l) {
+         base(l);
+         l.AddQuad({0, 10, 16, 2}, {1, 1, 1, 0.3f});
+       }},
+      {"the clip narrows",
+       [&](OverlayDrawList& l) {
+         l.SetClip(ScreenRect{3, 0, 5, 12});
+         base(l);
+       }},
+      {"everything goes", [](OverlayDrawList&) {}},
+      {"a picture's pixels change", base,
+       [&] {
+         picture->rgba[0] = 0;
+         picture->version++;
+       }},
+  };
+  auto composite = [](const OverlayRaster& r) {
+    std::vector<uint8_t> frame(static_cast<size_t>(kW) * kH * 4, 90);
+    r.Composite(frame.data(), 0, kH);
+    return frame;
+  };
+  for (const Case& c : cases) {
+    picture->rgba[0] = 255;
+    OverlayDrawList before, after;
+    base(before);
+    OverlayRaster raster;
+    raster.Draw(before, kW, kH);
+    c.between();
+    c.after(after);
+    raster.Draw(after, kW, kH);
+    OverlayRaster fresh;
+    fresh.Draw(after, kW, kH);
+    EXPECT_EQ(composite(raster), composite(fresh)) << c.what;
+  }
 }
 
 }  // namespace
