@@ -3,10 +3,15 @@
 //  - main_screen: the game's own main screen, booted as the game boots;
 //  - running game: a run of the real game on the real track with its interface
 //    (score, coins, buttons), the runner at full speed among the obstacles.
-// A frame is the game's step, its drawing and the wait until it is finished.
-// The split lines say what the frame costs: the drawing calls and vertex work
-// on this thread (submit), the CPU time of every thread (the rasteriser's
-// too), the frame without the interface and at half the size.
+// A frame is the game's step and its drawing, frame after frame, as a game
+// loop runs them: the time from one frame's start to the next's. A renderer
+// may finish a frame while it draws the next (a GPU works a frame behind the
+// CPU; on a software rasteriser the scene's stretch overlaps the next scene).
+// The "alone" lines time a frame drawn by itself and waited for, start to
+// finished picture: its latency.
+// The split lines say what the frame costs: the renderer's call (submit), the
+// CPU time of every thread (the rasteriser's too), the frame without the
+// interface and at half the size.
 // The last line is the headline: the running game's median.
 //
 // The 3D scene is drawn at the renderer's automatic render scale (below 1 on a
@@ -62,10 +67,13 @@ struct Samples {
   }
 };
 
-// Steps and draws n frames. A frame's time runs from the start of its step to
-// the end of its drawing, as a window's frame would but for the swap.
+enum class Timing { kLoop, kAlone };
+
+// Steps and draws n frames. In a loop a frame's time runs from the start of its
+// step to the start of the next frame's, as a window's frame would but for the
+// swap; alone, each frame is also waited for until its picture is finished.
 Samples Run(const std::function<void()>& step, zk::Renderer& renderer, int n, int width = kWidth,
-            int height = kHeight) {
+            int height = kHeight, Timing timing = Timing::kLoop) {
   Samples s;
   for (int i = 0; i < n; ++i) {
     const double c0 = CpuMs();
@@ -74,12 +82,13 @@ Samples Run(const std::function<void()>& step, zk::Renderer& renderer, int n, in
     auto t1 = Clock::now();
     renderer.Render(width, height);
     auto t2 = Clock::now();
-    renderer.Finish();
+    if (timing == Timing::kAlone) renderer.Finish();
     auto t3 = Clock::now();
     s.cpu.push_back(CpuMs() - c0);
     s.frame.push_back(Ms(t0, t3));
     s.submit.push_back(Ms(t1, t2));
   }
+  renderer.Finish();
   return s;
 }
 
@@ -163,6 +172,7 @@ int main(int argc, char** argv) {
   const zk::RenderStats stats = renderer.Stats();
   Samples full = Run(step, renderer, frames);
   overlay = false;
+  Samples alone = Run(step, renderer, frames / 2, kWidth, kHeight, Timing::kAlone);
   Samples noOverlay = Run(step, renderer, frames / 2);
   overlay = true;
   renderer.UseOffscreen(kWidth / 2, kHeight / 2, error);
@@ -175,6 +185,7 @@ int main(int argc, char** argv) {
       interface.Elements(), frames);
   std::printf("render_submit_ms_median=%.3f\n", full.Median(full.submit));
   std::printf("render_frame_cpu_ms_median=%.3f\n", full.Median(full.cpu));
+  Print("render_frame_alone", alone);
   Print("render_frame_no_interface", noOverlay);
   Print("render_frame_540x960", half);
   std::printf("render_frame_ms_p95=%.3f\n", full.P95(full.frame));

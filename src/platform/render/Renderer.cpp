@@ -184,7 +184,13 @@ struct Renderer::Impl {
   int unflushedTriangles = 0;
   Upscaler upscaler;
   OverlayRaster overlayRaster;
-  std::vector<uint8_t> scenePixels;
+  std::vector<uint8_t> scenePixels;  // the last scene read back, readWidth x readHeight
+  int readWidth = 0, readHeight = 0;
+  // The frame whose scene was read back but not yet written into its target.
+  struct {
+    GLuint output = 0;
+    int width = 0, height = 0;
+  } pending;
   int lastWidth = 0, lastHeight = 0;
   std::function<void(OverlayDrawList&, int, int)> overlaySource;
   OverlayDrawList overlayList;
@@ -254,32 +260,44 @@ struct Renderer::Impl {
 
   bool CpuPresent(GLuint output) const { return software && output != 0 && output == fbo; }
 
-  // Stretches the scene's target over the output, which needs no clear: every
-  // pixel is written. True when the overlay was drawn on the way (from the
-  // layer overlayRaster holds).
-  bool Present(GLuint output, int width, int height) {
-    // A software rasteriser filters a texture at a fraction of the speed of a
-    // plain loop: there the scene is read back, stretched on the CPU and written
-    // straight into the offscreen frame's texture. The overlay is blended into
-    // each band before it goes: the rasteriser blends far more slowly.
-    if (CpuPresent(output)) {
-      scenePixels.resize(static_cast<size_t>(sceneWidth) * static_cast<size_t>(sceneHeight) * 4);
-      glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      glReadPixels(0, 0, sceneWidth, sceneHeight, GL_RGBA, GL_UNSIGNED_BYTE, scenePixels.data());
-      state.Texture(colorTexture, clampSampler);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      // Bands of about 256 KB: each is copied into the texture while still in the cache.
-      const int bandRows = std::max(1, (256 << 10) / (width * 4));
-      upscaler.Stretch(scenePixels.data(), sceneWidth, sceneHeight, width, height, bandRows,
-                       [&](int first, int rows, uint8_t* pixels) {
-                         overlayRaster.Composite(pixels, first, rows);
-                         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                                         pixels);
-                       });
-      glBindFramebuffer(GL_FRAMEBUFFER, output);
-      stats->overlayTriangles += overlayRaster.Triangles();
-      return true;
-    }
+  // A software rasteriser filters a texture at a fraction of the speed of a
+  // plain loop: there the scene is read back, stretched on the CPU and written
+  // straight into the offscreen frame's texture, the overlay's layer blended
+  // into each band on the way (the rasteriser blends far more slowly). That
+  // work waits for the next frame: it runs while the rasteriser draws that
+  // frame's scene, as a GPU works a frame behind the CPU.
+  void ReadScene() {
+    readWidth = sceneWidth;
+    readHeight = sceneHeight;
+    scenePixels.resize(static_cast<size_t>(readWidth) * static_cast<size_t>(readHeight) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, readWidth, readHeight, GL_RGBA, GL_UNSIGNED_BYTE, scenePixels.data());
+    pending = {fbo, lastWidth, lastHeight};
+  }
+
+  // Writes the frame read back last into its target, if it is not there yet.
+  void CompletePending() {
+    if (!pending.output) return;
+    const auto [output, width, height] = pending;
+    pending = {};
+    if (output != fbo || width != offscreenWidth || height != offscreenHeight) return;  // target gone
+    state.Texture(colorTexture, clampSampler);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Bands of about 256 KB: each is copied into the texture while still in the cache.
+    const int bandRows = std::max(1, (256 << 10) / (width * 4));
+    upscaler.Stretch(scenePixels.data(), readWidth, readHeight, width, height, bandRows,
+                     [&](int first, int rows, uint8_t* pixels) {
+                       overlayRaster.Composite(pixels, first, rows);
+                       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                       pixels);
+                     });
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+  }
+
+  // Stretches the scene's target over the output on the GPU; the output needs
+  // no clear: every pixel is written.
+  void Present(GLuint output, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, output);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -291,7 +309,6 @@ struct Renderer::Impl {
     glBindVertexArray(presentVao);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     stats->drawCalls++;
-    return false;
   }
 
   void DeleteOffscreen() {
@@ -996,6 +1013,9 @@ void Renderer::Render(int width, int height) {
   }
   stats_.sceneWidth = sceneWidth;
   stats_.sceneHeight = sceneHeight;
+  const bool deferred = scaled && d.CpuPresent(output);
+  // This frame draws into the output itself: the last one must be there first.
+  if (!deferred) d.CompletePending();
   glBindFramebuffer(GL_FRAMEBUFFER, scaled ? d.sceneFbo : output);
   d.lastWidth = width;
   d.lastHeight = height;
@@ -1018,10 +1038,18 @@ void Renderer::Render(int width, int height) {
     glFlush();
     d.unflushedTriangles = 0;
   }
+  // While the rasteriser works on this scene: the last frame is finished and
+  // this one's overlay drawn into the layer.
+  d.CompletePending();
   d.PrepareOverlay(width, height);
-  // Drawn on this thread while the rasteriser's are still on the scene.
-  if (scaled && d.CpuPresent(output)) d.overlayRaster.Draw(d.overlayList, width, height);
-  if (!scaled || !d.Present(output, width, height)) d.DrawOverlay(width, height);
+  if (deferred) {
+    d.overlayRaster.Draw(d.overlayList, width, height);
+    stats_.overlayTriangles += d.overlayRaster.Triangles();
+    d.ReadScene();
+  } else {
+    if (scaled) d.Present(output, width, height);
+    d.DrawOverlay(width, height);
+  }
   glBindVertexArray(0);
   stats_.textureRows = static_cast<int>(d.textures.RowsUploaded() - rowsBefore);
   if (d.frame % 240 == 0) {
@@ -1035,6 +1063,7 @@ Picture Renderer::Capture() {
   Picture p;
   p.name = "Frame";
   if (!d.ready || d.lastWidth <= 0 || d.lastHeight <= 0) return p;
+  d.CompletePending();
   p.width = d.lastWidth;
   p.height = d.lastHeight;
   const size_t row = static_cast<size_t>(p.width) * 4;
@@ -1051,7 +1080,10 @@ Picture Renderer::Capture() {
   return p;
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+  impl_->CompletePending();
+  glFinish();
+}
 
 void Renderer::SetOverlaySource(std::function<void(OverlayDrawList&, int, int)> source) {
   impl_->overlaySource = std::move(source);

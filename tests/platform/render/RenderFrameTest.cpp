@@ -186,5 +186,38 @@ TEST_F(LaneScene, TheBendMovesDistantPixelsAndLeavesNearOnesAlone) {
   EXPECT_EQ(off.rgba, straight.rgba);
 }
 
+// A stretched software frame is finished while the next one's scene is drawn,
+// yet whoever reads the frame gets the one drawn last, whatever came between.
+TEST_F(LaneScene, ACaptureShowsTheFrameDrawnLast) {
+  RenderSettings::fog = false;
+  renderer.SetRenderScale(0.5f);
+  auto markerAt = [&](float x) {
+    marker->transform.SetPosition({x, 3, 40});
+    renderer.Render(kWidth, kHeight);
+  };
+  auto expectMarkerAt = [&](float x, const char* when) {
+    int count = 0;
+    const Vector2 c = Centroid(renderer.Capture(), kMarker, count);
+    ASSERT_GT(count, 5) << when;
+    EXPECT_NEAR(c.x, Screen({x, 3, 40}).x, 3) << when;
+  };
+  markerAt(-3);
+  expectMarkerAt(-3, "the first frame");
+  markerAt(3);
+  markerAt(-1);
+  expectMarkerAt(-1, "after two frames");
+  expectMarkerAt(-1, "read twice");
+  markerAt(2);
+  renderer.Finish();
+  expectMarkerAt(2, "after waiting for the frame");
+  // A new size drops a frame not yet written: the next frame is whole, at the new size.
+  markerAt(-2);
+  std::string error;
+  ASSERT_TRUE(renderer.UseOffscreen(kWidth, kHeight + 2, error)) << error;
+  ASSERT_TRUE(renderer.UseOffscreen(kWidth, kHeight, error)) << error;
+  markerAt(1);
+  expectMarkerAt(1, "after a change of size");
+}
+
 }  // namespace
 }  // namespace zk::test
