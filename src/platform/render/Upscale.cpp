@@ -62,6 +62,37 @@ void QuarterRows(const uint8_t* near, const uint8_t* far, uint8_t* out, size_t n
   for (; i < n; ++i) out[i] = Quarter(near[i], far[i]);
 }
 
+// (a * (256 - w) + b * w + 128) / 256 on every byte, w in 0..256: each
+// byte's own weight from high, or one weight for all when high is null. The
+// general stretch's one blend, across and down. No 16-bit lane can overflow:
+// the sum reaches at most 255 * 256 + 128.
+void LerpBytes(const uint8_t* __restrict a, const uint8_t* __restrict b, const uint16_t* __restrict high,
+               uint16_t oneHigh, uint8_t* __restrict out, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
+  const __m128i one = _mm_set1_epi16(static_cast<short>(oneHigh));
+  auto weights = [&](size_t at) {
+    return high ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(high + at)) : one;
+  };
+  auto blend = [&](__m128i x, __m128i y, __m128i w) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(whole, w)), _mm_mullo_epi16(y, w));
+    return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+  };
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i lo = blend(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero), weights(i));
+    const __m128i hi = blend(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero), weights(i + 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint16_t w = high ? high[i] : oneHigh;
+    out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * (256 - w) + b[i] * w + 128) >> 8);
+  }
+}
+
 }  // namespace
 
 void Upscaler::Taps(int from, int to, std::vector<Tap>& out) {
@@ -85,12 +116,8 @@ void Upscaler::StretchRow(const uint8_t* row, uint8_t* out) const {
     std::memcpy(&left[x], row + static_cast<size_t>(columns_[x].first) * 4, 4);
     std::memcpy(&right[x], row + static_cast<size_t>(columns_[x].second) * 4, 4);
   }
-  const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(left);
-  const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(right);
-  const uint16_t* __restrict high = columnHigh_.data();
-  uint8_t* __restrict o = out;
-  for (size_t i = 0; i < w * 4; ++i)
-    o[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * (256 - high[i]) + b[i] * high[i] + 128) >> 8);
+  LerpBytes(reinterpret_cast<const uint8_t*>(left), reinterpret_cast<const uint8_t*>(right),
+            columnHigh_.data(), 0, out, w * 4);
 }
 
 void Upscaler::Prepare(int sw, int w, int h) {
@@ -149,11 +176,12 @@ void Upscaler::Stretch(const uint8_t* src, int sw, int sh, int w, int h, int ban
         continue;
       }
       const Tap& r = rows_[static_cast<size_t>(y + k)];
-      const uint8_t* __restrict a = across(r.first, r.second);
-      const uint8_t* __restrict b = across(r.second, r.first);
-      const uint16_t high = static_cast<uint16_t>(r.high), low = static_cast<uint16_t>(256 - r.high);
-      for (size_t i = 0; i < n; ++i)
-        out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * low + b[i] * high + 128) >> 8);
+      const uint8_t* a = across(r.first, r.second);
+      if (r.high == 0) {  // on a source row's centre
+        std::memcpy(out, a, n);
+        continue;
+      }
+      LerpBytes(a, across(r.second, r.first), nullptr, static_cast<uint16_t>(r.high), out, n);
     }
     band(y, rows, band_.data());
   }
