@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   }
   renderer.SetRenderScale(scale);
   std::printf("driver: %s\nrender scale: %.3f\n", renderer.DriverDescription().c_str(),
-              static_cast<double>(renderer.RenderScale()));
+              static_cast<double>(renderer.RenderScale(kWidth, kHeight)));
 
   // The main screen, as the game builds it (its pages and dialogs; no 3D scene yet).
   {

@@ -983,10 +983,12 @@ void Renderer::UseWindow() { impl_->offscreen = false; }
 
 void Renderer::SetRenderScale(float scale) { impl_->requestedScale = Mathf::Clamp(scale, 0.f, 1.f); }
 
-float Renderer::RenderScale() const {
+float Renderer::RenderScale(int width, int height) const {
   const Impl& d = *impl_;
   if (d.requestedScale > 0) return d.requestedScale;
-  return d.software ? kSoftwareRenderScale : 1.f;
+  if (!d.software) return 1.f;
+  const double pixels = std::max(1.0, static_cast<double>(width) * static_cast<double>(height));
+  return std::min(kSoftwareRenderScale, static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels)));
 }
 
 void Renderer::Render(int width, int height) {
@@ -1001,7 +1003,7 @@ void Renderer::Render(int width, int height) {
   if (width <= 0 || height <= 0) return;
   const uint64_t rowsBefore = d.textures.RowsUploaded();
   const std::vector<Camera*> cameras = Camera::AllByDepth();
-  const float scale = RenderScale();
+  const float scale = RenderScale(width, height);
   int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
   int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
   // Without a camera there is only a clear to draw: cheaper at full size than stretched.
