@@ -209,7 +209,8 @@ void OverlayRaster::Prepare(const OverlayDrawList& list, int width, int height) 
 
 OverlayRaster::Box OverlayRaster::Triangle::Bounds() const {
   const float xMin = std::min({p[0].x, p[1].x, p[2].x}), xMax = std::max({p[0].x, p[1].x, p[2].x});
-  return {std::max(clipX0, static_cast<int>(std::floor(xMin))), std::max(clipY0, static_cast<int>(std::floor(yMin))),
+  return {std::max(clipX0, static_cast<int>(std::floor(xMin))),
+          std::max(clipY0, static_cast<int>(std::floor(yMin))),
           std::min(clipX1, static_cast<int>(std::ceil(xMax)) + 1),
           std::min(clipY1, static_cast<int>(std::ceil(yMax)) + 1)};
 }

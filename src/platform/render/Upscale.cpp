@@ -62,35 +62,30 @@ void QuarterRows(const uint8_t* near, const uint8_t* far, uint8_t* out, size_t n
   for (; i < n; ++i) out[i] = Quarter(near[i], far[i]);
 }
 
-// (a * (256 - w) + b * w + 128) / 256 on every byte, w in 0..256: each
-// byte's own weight from high, or one weight for all when high is null. The
-// general stretch's one blend, across and down. No 16-bit lane can overflow:
+// (a * (256 - high) + b * high + 128) / 256 on every byte, high in 0..256:
+// two stretched rows blended into a target row. No 16-bit lane can overflow:
 // the sum reaches at most 255 * 256 + 128.
-void LerpBytes(const uint8_t* __restrict a, const uint8_t* __restrict b, const uint16_t* __restrict high,
-               uint16_t oneHigh, uint8_t* __restrict out, size_t n) {
+void BlendRows(const uint8_t* __restrict a, const uint8_t* __restrict b, uint16_t high,
+               uint8_t* __restrict out, size_t n) {
   size_t i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
-  const __m128i one = _mm_set1_epi16(static_cast<short>(oneHigh));
-  auto weights = [&](size_t at) {
-    return high ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(high + at)) : one;
-  };
-  auto blend = [&](__m128i x, __m128i y, __m128i w) {
-    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(whole, w)), _mm_mullo_epi16(y, w));
-    return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i wb = _mm_set1_epi16(static_cast<short>(high)),
+                wa = _mm_set1_epi16(static_cast<short>(256 - high));
+  auto blend = [&](__m128i x, __m128i y) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(x, wa), _mm_mullo_epi16(y, wb)), half),
+                          8);
   };
   for (; i + 16 <= n; i += 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
     const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    const __m128i lo = blend(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero), weights(i));
-    const __m128i hi = blend(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero), weights(i + 8));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_packus_epi16(blend(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero)),
+                                      blend(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero))));
   }
 #endif
-  for (; i < n; ++i) {
-    const uint16_t w = high ? high[i] : oneHigh;
-    out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * (256 - w) + b[i] * w + 128) >> 8);
-  }
+  for (; i < n; ++i)
+    out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * (256 - high) + b[i] * high + 128) >> 8);
 }
 
 }  // namespace
@@ -108,26 +103,51 @@ void Upscaler::Taps(int from, int to, std::vector<Tap>& out) {
 }
 
 void Upscaler::StretchRow(const uint8_t* row, uint8_t* out) const {
-  // Gathering first leaves one plain loop over bytes, which compilers vectorise.
   const size_t w = columns_.size();
-  uint32_t* __restrict left = const_cast<uint32_t*>(left_.data());
-  uint32_t* __restrict right = const_cast<uint32_t*>(right_.data());
-  for (size_t x = 0; x < w; ++x) {
-    std::memcpy(&left[x], row + static_cast<size_t>(columns_[x].first) * 4, 4);
-    std::memcpy(&right[x], row + static_cast<size_t>(columns_[x].second) * 4, 4);
+  size_t x = 0;
+#if defined(__SSE2__)
+  // Each target pixel reads its two source pixels as one 8-byte load (they lie
+  // side by side) and blends them with its weights, four of each.
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  auto pair = [&](size_t i) {
+    const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + columnOffset_[i]));
+    return _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columnWeights_[8 * i])));
+  };
+  for (; x + 2 <= sideBySide_; x += 2) {
+    const __m128i m0 = pair(x), m1 = pair(x + 1);
+    const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1));
+    const __m128i v = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * x), _mm_packus_epi16(v, v));
   }
-  LerpBytes(reinterpret_cast<const uint8_t*>(left), reinterpret_cast<const uint8_t*>(right),
-            columnHigh_.data(), 0, out, w * 4);
+#endif
+  for (; x < w; ++x) {
+    const Tap& t = columns_[x];
+    const uint8_t* a = row + static_cast<size_t>(t.first) * 4;
+    const uint8_t* b = row + static_cast<size_t>(t.second) * 4;
+    for (int c = 0; c < 4; ++c)
+      out[4 * x + c] =
+          static_cast<uint8_t>(static_cast<uint16_t>(a[c] * (256 - t.high) + b[c] * t.high + 128) >> 8);
+  }
 }
 
 void Upscaler::Prepare(int sw, int w, int h) {
   if (sw == sourceWidth_ && w == width_ && static_cast<int>(rows_.size()) == h) return;
   Taps(sw, w, columns_);
-  columnHigh_.resize(static_cast<size_t>(w) * 4);
-  for (size_t i = 0; i < columnHigh_.size(); ++i)
-    columnHigh_[i] = static_cast<uint16_t>(columns_[i / 4].high);
-  left_.assign(static_cast<size_t>(w), 0);
-  right_.assign(static_cast<size_t>(w), 0);
+  // Target columns up to sideBySide_ read source pixels first and first + 1
+  // (the right edge's clamped column, and those after it, are left to plain code).
+  columnOffset_.resize(static_cast<size_t>(w));
+  columnWeights_.resize(static_cast<size_t>(w) * 8);
+  sideBySide_ = 0;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const Tap& t = columns_[i];
+    columnOffset_[i] = static_cast<uint32_t>(t.first) * 4;
+    for (int c = 0; c < 4; ++c) {
+      columnWeights_[8 * i + c] = static_cast<uint16_t>(256 - t.high);
+      columnWeights_[8 * i + 4 + c] = static_cast<uint16_t>(t.high);
+    }
+    if (t.second == t.first + 1 && sideBySide_ == i) sideBySide_ = i + 1;
+  }
   lower_.assign(static_cast<size_t>(w) * 4, 0);
   upper_.assign(static_cast<size_t>(w) * 4, 0);
   sourceWidth_ = sw;
@@ -181,7 +201,7 @@ void Upscaler::Stretch(const uint8_t* src, int sw, int sh, int w, int h, int ban
         std::memcpy(out, a, n);
         continue;
       }
-      LerpBytes(a, across(r.second, r.first), nullptr, static_cast<uint16_t>(r.high), out, n);
+      BlendRows(a, across(r.second, r.first), static_cast<uint16_t>(r.high), out, n);
     }
     band(y, rows, band_.data());
   }

@@ -34,9 +34,10 @@ class Upscaler {
   void Prepare(int sw, int w, int h);
 
   std::vector<Tap> columns_, rows_;
-  std::vector<uint16_t> columnHigh_;    // columns_' weights, once per byte of a target row
-  std::vector<uint32_t> left_, right_;  // a source row's pixels gathered for each target pixel
-  std::vector<uint8_t> lower_, upper_;  // the two source rows in use, stretched across
+  std::vector<uint32_t> columnOffset_;   // byte offset of each target column's first source pixel
+  std::vector<uint16_t> columnWeights_;  // per target column: 256 - high four times, high four times
+  size_t sideBySide_ = 0;                // leading columns whose two source pixels lie side by side
+  std::vector<uint8_t> lower_, upper_;   // the two source rows in use, stretched across
   std::vector<uint8_t> band_;
   int sourceWidth_ = 0, width_ = 0;
 };

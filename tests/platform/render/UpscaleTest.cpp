@@ -61,6 +61,7 @@ TEST(Upscale, SamplesAsABilinearTextureFilterDoes) {
       {37, 21, 74, 42},                        // doubling with an odd source and a vector loop remainder
       {135, 240, 270, 480}, {5, 3, 7, 8},      // general ratios, different across and down
       {64, 64, 65, 130},    {10, 10, 10, 10},  // same size: a copy
+      {15, 9, 40, 24},                         // eight thirds, as a software rasteriser's scene
   };
   Upscaler up;  // one instance across sizes: its tables must follow each new size
   for (const Case& c : cases) {
