@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "content/track/TrackMeshes.h"
 #include "platform/scene/Mesh.h"
@@ -43,6 +44,24 @@ TEST(TrackMeshes, FarStretchesKeepOnlyTheFacesARunCameraCanSee) {
     if (s.far) {
       EXPECT_EQ(s.far->indices.size() / 3, c.farTriangles) << c.what;
     }
+  }
+}
+
+// Round props keep every side far away, with fewer facets.
+TEST(TrackMeshes, FarRoundPropsHaveFewerFacets) {
+  auto lamp = std::make_shared<ShapeList>(), pole = std::make_shared<ShapeList>(),
+       pipe = std::make_shared<ShapeList>();
+  lamp->Sphere({3, 5, 0}, 0.6f, Color::White());
+  pole->Cylinder({8, 3, 0}, 0.3f, 6, Color::White());
+  pipe->CylinderZ({-8, 1, 0}, 0.5f, 6, Color::White());
+  const std::pair<const char*, ShapeListRef> cases[] = {{"lamp", lamp}, {"pole", pole}, {"pipe", pipe}};
+  for (const auto& [what, shapes] : cases) {
+    const TrackVisual v = TrackMeshes::Make(shapes);
+    ASSERT_EQ(v.lit.size(), 1u) << what;
+    const TrackStretch& s = v.lit.front();
+    ASSERT_TRUE(s.far) << what;
+    EXPECT_LT(s.far->indices.size() * 3, s.mesh->indices.size() * 2) << what;  // under two thirds
+    EXPECT_GT(s.far->indices.size(), 0u) << what;
   }
 }
 

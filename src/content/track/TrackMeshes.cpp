@@ -29,15 +29,17 @@ Pass PassOf(const Shape& s) {
 int Segments(float length) { return std::clamp(static_cast<int>(std::ceil(length / 10.f)), 1, 32); }
 
 // Round props (lamps, buoys, tanks, neon dots) are small on screen: a few facets
-// read as the stylised look and keep each segment's triangle count low.
-const Mesh& UnitSphere() {
-  static const MeshRef m = Meshes::Sphere(0.5f, 8, 5);
-  return *m;
+// read as the stylised look and keep each segment's triangle count low. Far
+// down the track they are a few pixels across, and fewer facets still do: there
+// they were a third of a far stretch's triangles.
+const Mesh& UnitSphere(bool far) {
+  static const MeshRef near = Meshes::Sphere(0.5f, 8, 5), distant = Meshes::Sphere(0.5f, 6, 3);
+  return far ? *distant : *near;
 }
 
-const Mesh& UnitCylinder() {
-  static const MeshRef m = Meshes::Cylinder(0.5f, 1.f, 10);
-  return *m;
+const Mesh& UnitCylinder(bool far) {
+  static const MeshRef near = Meshes::Cylinder(0.5f, 1.f, 10), distant = Meshes::Cylinder(0.5f, 1.f, 6);
+  return far ? *distant : *near;
 }
 
 // A box standing on the segment's ground (or sunk into it) is never seen from below.
@@ -80,15 +82,15 @@ void AppendShape(Mesh& out, const Shape& s, bool far) {
                  Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()), tint);
       break;
     case ShapeKind::cylinder:
-      out.Append(UnitCylinder(), Matrix4x4::TRS(s.center, Quaternion::Identity(), s.size), tint);
+      out.Append(UnitCylinder(far), Matrix4x4::TRS(s.center, Quaternion::Identity(), s.size), tint);
       break;
     case ShapeKind::cylinderZ:
       // The unit cylinder stands on y; turned a quarter about x it lies along z.
-      out.Append(UnitCylinder(),
+      out.Append(UnitCylinder(far),
                  Matrix4x4::TRS(s.center, Quaternion::Euler(90, 0, 0), {s.size.x, s.size.z, s.size.y}), tint);
       break;
     case ShapeKind::sphere:
-      out.Append(UnitSphere(), Matrix4x4::TRS(s.center, Quaternion::Identity(), s.size), tint);
+      out.Append(UnitSphere(far), Matrix4x4::TRS(s.center, Quaternion::Identity(), s.size), tint);
       break;
   }
 }
