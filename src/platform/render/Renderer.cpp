@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
@@ -147,6 +152,22 @@ struct WorldProgram {
   }
 };
 
+// Copies a finished band out of the cache into a frame nothing reads soon:
+// stores that bypass the cache do not first fetch the lines they overwrite.
+void StreamCopy(uint8_t* to, const uint8_t* from, size_t bytes) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  if (reinterpret_cast<uintptr_t>(to) % 16 == 0) {
+    for (; i + 64 <= bytes; i += 64)
+      for (size_t k = 0; k < 64; k += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + k),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + k)));
+    _mm_sfence();
+  }
+#endif
+  std::memcpy(to + i, from + i, bytes - i);
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -186,6 +207,10 @@ struct Renderer::Impl {
   OverlayRaster overlayRaster;
   std::vector<uint8_t> scenePixels;  // the last scene read back, readWidth x readHeight
   int readWidth = 0, readHeight = 0;
+  // The offscreen frame as CompletePending made it, the lowest row first; the
+  // target's texture holds the frame instead while this is not current.
+  std::vector<uint8_t> softwareFrame;
+  bool softwareFrameCurrent = false;
   // The frame whose scene was read back but not yet written into its target.
   struct {
     GLuint output = 0;
@@ -276,23 +301,25 @@ struct Renderer::Impl {
     pending = {fbo, lastWidth, lastHeight};
   }
 
-  // Writes the frame read back last into its target, if it is not there yet.
+  // Puts together the frame read back last, if it is not done yet. It stays
+  // in memory, where Capture reads it: copying it into the rasteriser's own
+  // texture would cost more than making it, and nothing would read it there.
   void CompletePending() {
     if (!pending.output) return;
     const auto [output, width, height] = pending;
     pending = {};
     if (output != fbo || width != offscreenWidth || height != offscreenHeight) return;  // target gone
-    state.Texture(colorTexture, clampSampler);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Bands of about 256 KB: each is copied into the texture while still in the cache.
+    const size_t row = static_cast<size_t>(width) * 4;
+    softwareFrame.resize(row * static_cast<size_t>(height));
+    // Bands of about 256 KB: each is finished while still in the cache.
     const int bandRows = std::max(1, (256 << 10) / (width * 4));
     upscaler.Stretch(scenePixels.data(), readWidth, readHeight, width, height, bandRows,
                      [&](int first, int rows, uint8_t* pixels) {
                        overlayRaster.Composite(pixels, first, rows);
-                       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                                       pixels);
+                       StreamCopy(softwareFrame.data() + static_cast<size_t>(first) * row, pixels,
+                                  static_cast<size_t>(rows) * row);
                      });
-    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    softwareFrameCurrent = true;
   }
 
   // Stretches the scene's target over the output on the GPU; the output needs
@@ -951,6 +978,7 @@ bool Renderer::UseOffscreen(int width, int height, std::string& error) {
   }
   if (!d.fbo || d.offscreenWidth != width || d.offscreenHeight != height) {
     d.DeleteOffscreen();
+    d.softwareFrameCurrent = false;
     glGenFramebuffers(1, &d.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     // A texture rather than a renderbuffer, so a stretched scene can be written straight into it.
@@ -1017,7 +1045,10 @@ void Renderer::Render(int width, int height) {
   stats_.sceneHeight = sceneHeight;
   const bool deferred = scaled && d.CpuPresent(output);
   // This frame draws into the output itself: the last one must be there first.
-  if (!deferred) d.CompletePending();
+  if (!deferred) {
+    d.CompletePending();
+    if (output == d.fbo) d.softwareFrameCurrent = false;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, scaled ? d.sceneFbo : output);
   d.lastWidth = width;
   d.lastHeight = height;
@@ -1069,10 +1100,17 @@ Picture Renderer::Capture() {
   p.width = d.lastWidth;
   p.height = d.lastHeight;
   const size_t row = static_cast<size_t>(p.width) * 4;
-  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(p.height));
-  glBindFramebuffer(GL_FRAMEBUFFER, d.offscreen ? d.fbo : 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<uint8_t> readBack;
+  const std::vector<uint8_t>* frame = &readBack;
+  if (d.offscreen && d.softwareFrameCurrent && d.softwareFrame.size() == row * static_cast<size_t>(p.height)) {
+    frame = &d.softwareFrame;
+  } else {
+    readBack.resize(row * static_cast<size_t>(p.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, d.offscreen ? d.fbo : 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
+  }
+  const std::vector<uint8_t>& bottomUp = *frame;
   p.rgba.resize(bottomUp.size());
   for (int y = 0; y < p.height; ++y)
     std::memcpy(&p.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(p.height - 1 - y) * row],

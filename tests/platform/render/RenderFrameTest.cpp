@@ -217,6 +217,10 @@ TEST_F(LaneScene, ACaptureShowsTheFrameDrawnLast) {
   ASSERT_TRUE(renderer.UseOffscreen(kWidth, kHeight, error)) << error;
   markerAt(1);
   expectMarkerAt(1, "after a change of size");
+  // Drawn whole-size, the frame goes straight into the target again.
+  renderer.SetRenderScale(1);
+  markerAt(-3);
+  expectMarkerAt(-3, "whole-size after stretched frames");
 }
 
 }  // namespace
