@@ -56,11 +56,16 @@ ShapeListRef TrackGeometry::Deck(const SegmentDef& s, const TrackLook& look) {
     const float x = LaneX(lane);
     for (auto [a, b] : FreeStretches(0, s.length, GapsOf(s, lane))) {
       const float cz = (a + b) * 0.5f - half, len = b - a;
-      out->Box({x, -0.3f, cz}, {kLaneWidth, 0.6f, len}, look.ground);
       out->Solid({x, -0.5f, cz}, {kLaneWidth, 1.0f, len});
+      if (s.ground != GroundKind::rails) out->Box({x, -0.3f, cz}, {kLaneWidth, 0.6f, len}, look.ground);
       if (s.ground == GroundKind::rails) {
         // Ballast ridge under the sleepers, a shade lighter than the gravel between tracks.
-        out->Box({x, 0.02f, cz}, {3.8f, 0.04f, len}, Shade(look.ground, 1.1f));
+        // It goes down the ground's full depth between two strips of gravel: a ground
+        // top under it would cost the rasteriser most of the lane and never show.
+        constexpr float kBallast = 3.8f, kGravel = 0.5f * (kLaneWidth - kBallast);
+        for (float side : {-1.f, 1.f})
+          out->Box({x + side * 0.5f * (kLaneWidth - kGravel), -0.3f, cz}, {kGravel, 0.6f, len}, look.ground);
+        out->Box({x, -0.28f, cz}, {kBallast, 0.64f, len}, Shade(look.ground, 1.1f));
         for (float z = a + 0.8f; z < b - 0.2f; z += 1.6f)
           out->Box({x, 0.08f, z - half}, {3.4f, 0.12f, 0.5f},
                    Shade(look.sleeper, 0.9f + 0.2f * Vary(s.code, static_cast<int>(z))));
