@@ -211,7 +211,7 @@ struct Renderer::Impl {
   // target's texture holds the frame instead while this is not current.
   std::vector<uint8_t> softwareFrame;
   bool softwareFrameCurrent = false;
-  // The frame whose scene was read back but not yet written into its target.
+  // The frame whose scene was read back but is not put together yet.
   struct {
     GLuint output = 0;
     int width = 0, height = 0;
@@ -286,11 +286,11 @@ struct Renderer::Impl {
   bool CpuPresent(GLuint output) const { return software && output != 0 && output == fbo; }
 
   // A software rasteriser filters a texture at a fraction of the speed of a
-  // plain loop: there the scene is read back, stretched on the CPU and written
-  // straight into the offscreen frame's texture, the overlay's layer blended
-  // into each band on the way (the rasteriser blends far more slowly). That
-  // work waits for the next frame: it runs while the rasteriser draws that
-  // frame's scene, as a GPU works a frame behind the CPU.
+  // plain loop: there the scene is read back and stretched over the offscreen
+  // frame on the CPU, the overlay's layer blended into each band on the way
+  // (the rasteriser blends far more slowly). That work waits for the next
+  // frame: it runs while the rasteriser draws that frame's scene, as a GPU
+  // works a frame behind the CPU.
   void ReadScene() {
     readWidth = sceneWidth;
     readHeight = sceneHeight;
@@ -981,7 +981,6 @@ bool Renderer::UseOffscreen(int width, int height, std::string& error) {
     d.softwareFrameCurrent = false;
     glGenFramebuffers(1, &d.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    // A texture rather than a renderbuffer, so a stretched scene can be written straight into it.
     glGenTextures(1, &d.colorTexture);
     glBindTexture(GL_TEXTURE_2D, d.colorTexture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);

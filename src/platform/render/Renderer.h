@@ -42,10 +42,13 @@ class Renderer {
   void UseWindow();
 
   /// Draws one frame of width x height pixels (ignored offscreen: the picture's size counts).
+  /// Offscreen on a software rasteriser with the scene stretched, the frame is
+  /// finished during the next call, while the rasteriser draws the next scene
+  /// (or by Capture or Finish).
   void Render(int width, int height);
-  /// The last frame, read back from the target: RGBA, top row first.
+  /// The last frame drawn: RGBA, top row first.
   Picture Capture();
-  /// Waits until the GPU has finished the frame (timing in benchmarks).
+  /// Waits until every frame drawn so far is finished (timing in benchmarks).
   void Finish();
 
   /// Share of the frame's width and height the 3D scene is drawn at, in (0, 1]:
