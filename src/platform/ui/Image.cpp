@@ -79,7 +79,22 @@ void Image::PopulateMesh(UiMesh& out, Color vc) const {
   }
   // u, v in 0..1 over the rect map to both position and picture coordinates.
   auto vert = [&](float u, float v) { return UiVertex{{r.x + u * r.width, r.y + v * r.height}, {u, v}, vc}; };
-  if (type_ == ImageType::Simple && sliceBorder_ > 0 && picture_ && !picture_->Empty()) {
+  const bool sliced = sliceBorder_ > 0 && picture_ && !picture_->Empty();
+  const bool linearFill = type_ == ImageType::Filled && method_ != FillMethod::Radial360;
+  if (sliced && linearFill) {
+    // A sliced bar fills as a shorter bar: its ends keep their shape instead
+    // of the picture's corners being stretched along it.
+    if (fill_ <= 0.f) return;
+    const float f = std::min(fill_, 1.f);
+    if (method_ == FillMethod::Horizontal) {
+      if (origin_ == 1) r.x += r.width * (1 - f);
+      r.width *= f;
+    } else {
+      if (origin_ == 1) r.y += r.height * (1 - f);
+      r.height *= f;
+    }
+  }
+  if ((type_ == ImageType::Simple || linearFill) && sliced) {
     // Nine quads: the corners keep their size, the edges stretch one way, the middle both.
     const float bx = std::min(sliceBorder_, r.width * 0.5f), by = std::min(sliceBorder_, r.height * 0.5f);
     const float bu = std::min(sliceBorder_ / static_cast<float>(picture_->width), 0.5f);

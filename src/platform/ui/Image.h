@@ -31,7 +31,8 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
   /// Keeps the picture's aspect inside the rectangle (centred).
   /// Corner size in picture pixels kept unstretched (a nine-slice); 0 stretches the whole picture.
-  /// On screen a border pixel is one canvas unit, capped at half the rect.
+  /// On screen a border pixel is one canvas unit, capped at half the rect. Filled
+  /// horizontally or vertically, the nine-slice covers the filled part of the rect.
   float SliceBorder() const { return sliceBorder_; }
   void SetSliceBorder(float pixels);
 

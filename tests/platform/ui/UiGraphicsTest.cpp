@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "UiFixture.h"
@@ -102,6 +103,46 @@ TEST_F(UiGraphics, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
     EXPECT_GE(v.position.y, -5.f);
     EXPECT_LE(v.position.y, 5.f);
   }
+}
+
+// A rounded progress bar: the filled part is a shorter bar with the same ends,
+// not the picture's rounded corners stretched along it.
+TEST_F(UiGraphics, SlicedBarsFillAsShorterBars) {
+  RectTransform* rt = Element("bar", {240, 400}, {200, 20});
+  auto* image = rt->gameObject().AddComponent<Image>();
+  image->SetPicture(Picture::Solid("pill", 32, 32, Color::White()));
+  image->SetSliceBorder(10);
+  image->SetType(ImageType::Filled);
+  struct Case {
+    FillMethod method;
+    int origin;
+    float amount;
+    UiRect covered;
+  } cases[] = {
+      {FillMethod::Horizontal, 0, 0.5f, {-100, -10, 100, 20}},
+      {FillMethod::Horizontal, 1, 0.25f, {50, -10, 50, 20}},
+      {FillMethod::Vertical, 0, 0.5f, {-100, -10, 200, 10}},
+  };
+  for (const Case& c : cases) {
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillAmount(c.amount);
+    UiMesh m;
+    image->BuildMesh(m);
+    ASSERT_EQ(m.vertices.size(), 36u) << c.amount;  // nine quads
+    Vector2 lo = m.vertices[0].position, hi = lo;
+    for (const UiVertex& v : m.vertices) {
+      lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+      hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    EXPECT_EQ(UiRect::MinMax(lo, hi), c.covered) << c.amount;
+    // The first corner shows the picture's whole corner, whatever the fill.
+    EXPECT_NEAR(m.vertices[2].uv.x, 10.f / 32, 1e-6f) << c.amount;
+  }
+  image->SetFillAmount(0);
+  UiMesh empty;
+  image->BuildMesh(empty);
+  EXPECT_TRUE(empty.indices.empty());
 }
 
 TEST_F(UiGraphics, RadialFillSweepsItsShareOfTheSquareFromTheOrigin) {
