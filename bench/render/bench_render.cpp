@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "content/GameBoot.h"
 #include "content/track/TrackRun.h"
-#include "core/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/render/InterfacePass.h"
 #include "platform/render/PngFile.h"

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "app/InputScript.h"
-#include "core/GameBoot.h"
+#include "content/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/PlayerPrefs.h"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "app/InputScript.h"
-#include "core/GameBoot.h"
+#include "content/GameBoot.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/GameBoot.h"
+#include "content/GameBoot.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameBoot.h"
+#include "content/GameBoot.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
 #include "platform/Device.h"

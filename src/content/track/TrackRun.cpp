@@ -4,8 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "content/GameBoot.h"
 #include "content/track/TrackStage.h"
-#include "core/GameBoot.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"

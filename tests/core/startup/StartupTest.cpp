@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameBoot.h"
+#include "content/GameBoot.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "platform/Device.h"

@@ -1,4 +1,4 @@
-#include "core/ListResourcesGame.h"
+#include "content/ListResourcesGame.h"
 
 #include "content/GameResources.h"
 #include "core/Modules.h"

@@ -1,4 +1,4 @@
-#include "core/GameBoot.h"
+#include "content/GameBoot.h"
 
 #include <cmath>
 
@@ -9,9 +9,9 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics2d/Physics2DWorld.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/ui/EventSystem.h"
 
 namespace zk {
