@@ -31,12 +31,12 @@
 #include <vector>
 
 #include "content/GameBoot.h"
-#include "content/track/TrackRun.h"
 #include "platform/Engine.h"
 #include "platform/render/InterfacePass.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "support/TrackRun.h"
 
 namespace {
 

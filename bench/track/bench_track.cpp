@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "content/track/TrackRun.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "support/TrackRun.h"
 
 int main() {
   zk::PlayerPrefs::SetBackend(zk::MakeMemoryPreferences());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TrackFixture.h"
-#include "content/track/TrackStage.h"
+#include "support/StandaloneTrack.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -37,7 +37,7 @@ class StreamFixture : public TrackFixture {
     content = TrackContent();
     ASSERT_TRUE(TrackLoader::ParseText(std::string(kStreamTuning) + text, "test.txt", content, errors))
         << (errors.empty() ? "" : errors[0]);
-    stage = TrackStage::BuildStandalone(engine, content, 0.02f);
+    stage = StandaloneTrack::Build(engine, content, 0.02f);
     ASSERT_TRUE(stage.builder->IsBuilt());
     track = stage.track;
   }
@@ -72,7 +72,7 @@ class StreamFixture : public TrackFixture {
   }
 
   TrackContent content;
-  TrackStage::Standalone stage;
+  StandaloneTrack stage;
   TerrainController* track = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Puts the track content into the scene: loads data/track/, fills the segment
-// pool with one template per kind and the scenes' code lists, tunes the track
-// controller, and builds a stand-alone track for tools, tests and benchmarks.
+// pool with one template per kind and the scenes' code lists, and tunes the
+// track controller.
 
 #include <string>
 
@@ -10,8 +10,6 @@
 namespace zk {
 
 class CreatePoolTerrains;
-class Engine;
-class GameObject;
 class TerrainController;
 
 class TrackStage {
@@ -26,19 +24,6 @@ class TrackStage {
   static void SetupPool(CreatePoolTerrains& pool, const TrackContent& content);
   /// Applies the tuning and the normal and bonus scene lists to the track.
   static void SetupController(TerrainController& track, const TrackContent& content);
-
-  /// A track of its own: the pool object (kept across scene loads, and set as
-  /// Modules::poolTerrains) and a "MainCamera" object with the controller.
-  struct Standalone {
-    GameObject* pool = nullptr;
-    CreatePoolTerrains* builder = nullptr;
-    GameObject* camera = nullptr;
-    TerrainController* track = nullptr;
-    long long loadingFrames = 0;
-  };
-  /// Builds the stand-alone track and steps the engine until the pool is complete.
-  static Standalone BuildStandalone(Engine& engine, const TrackContent& content,
-                                    float frameSeconds = 1.f / 60.f);
 };
 
 }  // namespace zk

@@ -19,6 +19,7 @@
 #include "platform/scene/Light.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/RenderSettings.h"
+#include "support/StandaloneTrack.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -80,7 +81,7 @@ class TrackFrames : public TrackFixture {
     CurvedWorld::horizontalBias = 20;
 
     content = TrackStage::GameContent();
-    stage = TrackStage::BuildStandalone(engine, content, 0.02f);
+    stage = StandaloneTrack::Build(engine, content, 0.02f);
     GameObject* cam = GameObject::Create("ViewCamera");
     cam->tag = "MainCamera";
     cam->transform.SetPosition({0, 9.5f, -12.f});
@@ -125,7 +126,7 @@ class TrackFrames : public TrackFixture {
   Window window;
   Renderer renderer;
   TrackContent content;
-  TrackStage::Standalone stage;
+  StandaloneTrack stage;
 };
 
 TEST_F(TrackFrames, EachPlaceShowsItsSkyOverDetailedLanes) {

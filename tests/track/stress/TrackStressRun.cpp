@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "content/track/TrackRun.h"
 #include "core/Modules.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "support/TrackRun.h"
 #include "track/TerrainController.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "content/track/TrackRun.h"
+#include "support/TrackRun.h"
 
 #include <cmath>
 #include <functional>
