@@ -1,7 +1,7 @@
 #include "content/ListResourcesGame.h"
 
 #include "content/GameResources.h"
-#include "core/Modules.h"
+#include "core/CurrentText.h"
 #include "core/SceneOps.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Device.h"
@@ -11,7 +11,7 @@ namespace zk {
 void ListResourcesGame::Start() {
   GameResources::Fill();
   SceneOps::SetFont(textWait, true);
-  SceneOps::SetText(textWait, AllLanguages::menuWaitMoment[static_cast<size_t>(Modules::indexLanguage)]);
+  SceneOps::SetText(textWait, Tr(AllLanguages::menuWaitMoment));
   Device::Backend().SetTargetFrameRate(60);
   Device::Backend().SetVSyncCount(0);
 }

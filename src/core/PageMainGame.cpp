@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "i18n/AllLanguages.h"
@@ -19,10 +20,6 @@
 #include "track/TerrainInformation.h"
 
 namespace zk {
-
-namespace {
-const std::string& Tr(const Texts& texts) { return texts[static_cast<size_t>(Modules::indexLanguage)]; }
-}  // namespace
 
 PageMainGame* PageMainGame::Find() {
   return SceneOps::PageBehaviour<PageMainGame>(Modules::containMainGame, "CamContent");

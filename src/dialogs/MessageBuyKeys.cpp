@@ -1,5 +1,6 @@
 #include "dialogs/MessageBuyKeys.h"
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
@@ -10,7 +11,7 @@ namespace zk {
 
 void MessageBuyKeys::StartShowMessage() {
   SceneOps::SetFont(textGetKeys, false);
-  SceneOps::SetText(textGetKeys, AllLanguages::menuGetKeys[static_cast<size_t>(Modules::indexLanguage)]);
+  SceneOps::SetText(textGetKeys, Tr(AllLanguages::menuGetKeys));
   PageMainGame* page = PageMainGame::Find();
   if (!page) return;
   page->UpdateNeedKeys(Modules::PriceReborn());

@@ -1,5 +1,6 @@
 #include "dialogs/MessagePauseGame.h"
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "dialogs/MessageTimeCount.h"
@@ -7,10 +8,6 @@
 #include "platform/GameObject.h"
 
 namespace zk {
-
-namespace {
-const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::indexLanguage)]; }
-}  // namespace
 
 void MessagePauseGame::ShowMessageBox() {
   UpdateLanguages();

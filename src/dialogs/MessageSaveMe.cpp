@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "i18n/AllLanguages.h"
@@ -11,10 +12,6 @@
 #include "platform/ui/Image.h"
 
 namespace zk {
-
-namespace {
-const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::indexLanguage)]; }
-}  // namespace
 
 std::string MessageSaveMe::PriceText(int timeSaveMe) {
   // Seven significant digits in general form: "1", "2", ... "8388608", then "1.677722E+07".

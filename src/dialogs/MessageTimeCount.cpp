@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Modules.h"
+#include "core/CurrentText.h"
 #include "core/SceneOps.h"
 #include "dialogs/UpdateCountTime.h"
 #include "i18n/AllLanguages.h"
@@ -13,7 +13,7 @@ namespace zk {
 
 void MessageTimeCount::StartCount() {
   SceneOps::SetFont(textStartIn, false);
-  SceneOps::SetText(textStartIn, AllLanguages::playStartIn[static_cast<size_t>(Modules::indexLanguage)]);
+  SceneOps::SetText(textStartIn, Tr(AllLanguages::playStartIn));
   GameObject* digit = effectTimeShow ? Instantiate(effectTimeShow, &transform()) : nullptr;
   if (!digit) {
     // Without the digit nothing would ever restart the clock.

@@ -1,6 +1,7 @@
 // The runner's side of the power-ups and the hoverboard: ending flights, losing
 // the board, and stripping item models on a continue.
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
@@ -11,7 +12,6 @@
 namespace zk {
 
 namespace {
-const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::indexLanguage)]; }
 PictureRef Icon(size_t index) {
   return index < Modules::listIconItem.size() ? Modules::listIconItem[index] : PictureRef{};
 }

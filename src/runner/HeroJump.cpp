@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "i18n/AllLanguages.h"
@@ -23,7 +24,6 @@ namespace zk {
 
 namespace {
 bool FlightInUse() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
-const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::indexLanguage)]; }
 // Pickups are triggers; they are neither ground nor ceiling.
 constexpr QueryTriggerInteraction kSolids = QueryTriggerInteraction::Ignore;
 }  // namespace

@@ -1,5 +1,6 @@
 // Lane changes: a straight glide on x towards the next lane at constant speed.
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
@@ -9,7 +10,6 @@ namespace zk {
 
 namespace {
 bool FlightInUse() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
-const std::string& Tr(const Texts& t) { return t[static_cast<size_t>(Modules::indexLanguage)]; }
 
 struct SideClips {
   const AnimationClipRef* one = nullptr;

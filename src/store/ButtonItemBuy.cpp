@@ -1,5 +1,6 @@
 #include "store/ButtonItemBuy.h"
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
@@ -26,8 +27,7 @@ void ButtonItemBuy::ClickButton() {
       Modules::stepGuide = 6;
       if (Modules::panelGameGuide) {
         if (Transform* t = Modules::panelGameGuide->transform.Find("TextGuide"))
-          SceneOps::SetText(&t->gameObject(),
-                            AllLanguages::playBeginMove[static_cast<size_t>(Modules::indexLanguage)]);
+          SceneOps::SetText(&t->gameObject(), Tr(AllLanguages::playBeginMove));
         if (Transform* t = Modules::panelGameGuide->transform.Find("IconItemBuy"))
           SceneOps::SetImageEnabled(&t->gameObject(), false);
       }
