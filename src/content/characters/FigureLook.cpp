@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/Rgb.h"
 #include "platform/GameObject.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/MeshRenderer.h"
@@ -60,10 +61,6 @@ GameObject& AddPart(GameObject& bone, const std::string& name, PartShape shape, 
 }
 
 namespace {
-
-constexpr Color Rgb(int r, int g, int b) {
-  return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
-}
 
 std::vector<FigureStyle> MakeFigures() {
   std::vector<FigureStyle> v;

@@ -1,12 +1,10 @@
 #include "content/track/TrackLook.h"
 
+#include "content/Rgb.h"
+
 namespace zk {
 
 namespace {
-
-constexpr Color Rgb(int r, int g, int b) {
-  return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
-}
 
 std::vector<TrackLook> MakeLooks() {
   std::vector<TrackLook> looks;
