@@ -302,6 +302,8 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   enum class GuideArrow { keep, turn, hide };
   /// Guide panel text of the first-run tutorial, and what becomes of its arrow.
   void ShowGuide(const std::string& text, GuideArrow arrow, Vector3 arrowAngles = {});
+  /// A swipe to one side: MoveLeft when left, MoveRight otherwise.
+  void MoveSide(bool left, bool checkMoreMove);
   void CheckWorldBounds();
   /// The run camera and the chaser of the main screen, found once and kept.
   CameraController* Camera();

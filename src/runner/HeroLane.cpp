@@ -11,81 +11,66 @@ namespace zk {
 namespace {
 bool FlightInUse() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 
-struct SideClips {
-  const AnimationClipRef* one = nullptr;
-  const ClipList* list = nullptr;
-  TypeAniRun kind = TypeAniRun::none;
+// For each run mode, the clip (or the list of clips) of a glide [left, right]
+// and the mode it puts the runner in.
+struct GlideClips {
+  TypeAniRun run;
+  AnimationClipRef HeroClips::*one[2];
+  ClipList HeroClips::*list[2];
+  TypeAniRun kind[2];
+};
+
+using A = TypeAniRun;
+using H = HeroClips;
+constexpr GlideClips kGlideClips[] = {
+    {A::runNormal, {&H::aniLeftNormal, &H::aniRightNormal}, {}, {A::moveNormalLeft, A::moveNormalRight}},
+    {A::runMagnet, {&H::aniLeftMagnet, &H::aniRightMagnet}, {}, {A::moveMagnetLeft, A::moveMagnetRight}},
+    {A::runSkis, {&H::aniLeftSkis, &H::aniRightSkis}, {}, {A::moveSkisLeft, A::moveSkisRight}},
+    {A::runSkisMagnet,
+     {&H::aniLeftSkisMagnet, &H::aniRightSkisMagnet},
+     {},
+     {A::moveSkisMagnetLeft, A::moveSkisMagnetRight}},
+    {A::runRocket, {&H::aniLeftRocket, &H::aniRightRocket}, {}, {A::moveRocketLeft, A::moveRocketRight}},
+    {A::runRocketMagnet,
+     {&H::aniLeftRocketMagnet, &H::aniRightRocketMagnet},
+     {},
+     {A::moveRocketMagnetLeft, A::moveRocketMagnetRight}},
+    {A::runCable, {}, {&H::aniLeftCable, &H::aniRightCable}, {A::moveCableLeft, A::moveCableRight}},
+    {A::runCableMagnet,
+     {},
+     {&H::aniLeftCableMagnet, &H::aniRightCableMagnet},
+     {A::moveCableMagnetLeft, A::moveCableMagnetRight}},
 };
 }  // namespace
 
-void HeroController::MoveLeft(bool checkMoreMove) {
-  if (Modules::statusGame != StatusGame::play) return;
-  if (!doneBackHero || !doneMoveLeftRight) {
-    if (checkMoreMove) addMoreMove = 1;
-    return;
-  }
-  if (numberLaneOld <= -1 && (Modules::gameGuide == "YES" || Modules::useBonus || FlightInUse())) return;
-  if (Modules::gameGuide == "YES" && Modules::stepGuide == 0) {
-    Modules::stepGuide = 1;
-    ShowGuide(Tr(AllLanguages::playSwipeRight), GuideArrow::turn, {0, 0, 180});
-  }
-  Modules::PlayAudioClipFree(Modules::audioSwipeMove);
-  MoveHero(true);
-  if (!((doneJumpHero || FlightInUse()) && !checkFalling)) return;
-  SideClips c;
-  switch (typeAniRun) {
-    case TypeAniRun::runNormal: c = {&aniLeftNormal, nullptr, TypeAniRun::moveNormalLeft}; break;
-    case TypeAniRun::runMagnet: c = {&aniLeftMagnet, nullptr, TypeAniRun::moveMagnetLeft}; break;
-    case TypeAniRun::runSkis: c = {&aniLeftSkis, nullptr, TypeAniRun::moveSkisLeft}; break;
-    case TypeAniRun::runSkisMagnet: c = {&aniLeftSkisMagnet, nullptr, TypeAniRun::moveSkisMagnetLeft}; break;
-    case TypeAniRun::runRocket: c = {&aniLeftRocket, nullptr, TypeAniRun::moveRocketLeft}; break;
-    case TypeAniRun::runRocketMagnet:
-      c = {&aniLeftRocketMagnet, nullptr, TypeAniRun::moveRocketMagnetLeft};
-      break;
-    case TypeAniRun::runCable: c = {nullptr, &aniLeftCable, TypeAniRun::moveCableLeft}; break;
-    case TypeAniRun::runCableMagnet:
-      c = {nullptr, &aniLeftCableMagnet, TypeAniRun::moveCableMagnetLeft};
-      break;
-    default: return;
-  }
-  if (c.one) CallAniNew(*c.one, c.kind, false, 0.75f, 0.0f, -1.0f);
-  if (c.list) CallAniNew(*c.list, c.kind, false, 0.75f, 0.0f, -1.0f);
-}
+void HeroController::MoveLeft(bool checkMoreMove) { MoveSide(true, checkMoreMove); }
 
-void HeroController::MoveRight(bool checkMoreMove) {
+void HeroController::MoveRight(bool checkMoreMove) { MoveSide(false, checkMoreMove); }
+
+void HeroController::MoveSide(bool left, bool checkMoreMove) {
   if (Modules::statusGame != StatusGame::play) return;
   if (!doneBackHero || !doneMoveLeftRight) {
-    if (checkMoreMove) addMoreMove = 2;
+    if (checkMoreMove) addMoreMove = left ? 1 : 2;
     return;
   }
-  if (numberLaneOld >= 1 && (Modules::gameGuide == "YES" || Modules::useBonus || FlightInUse())) return;
-  if (Modules::gameGuide == "YES" && Modules::stepGuide == 1) {
-    Modules::stepGuide = 2;
-    ShowGuide(Tr(AllLanguages::playSwipeUp), GuideArrow::turn, {0, 0, 270});
+  const bool atEdge = left ? numberLaneOld <= -1 : numberLaneOld >= 1;
+  if (atEdge && (Modules::gameGuide == "YES" || Modules::useBonus || FlightInUse())) return;
+  // The tutorial asks for a swipe right after the left one, then for a jump.
+  if (Modules::gameGuide == "YES" && Modules::stepGuide == (left ? 0 : 1)) {
+    Modules::stepGuide = left ? 1 : 2;
+    ShowGuide(Tr(left ? AllLanguages::playSwipeRight : AllLanguages::playSwipeUp), GuideArrow::turn,
+              {0, 0, left ? 180.f : 270.f});
   }
   Modules::PlayAudioClipFree(Modules::audioSwipeMove);
-  MoveHero(false);
+  MoveHero(left);
   if (!((doneJumpHero || FlightInUse()) && !checkFalling)) return;
-  SideClips c;
-  switch (typeAniRun) {
-    case TypeAniRun::runNormal: c = {&aniRightNormal, nullptr, TypeAniRun::moveNormalRight}; break;
-    case TypeAniRun::runMagnet: c = {&aniRightMagnet, nullptr, TypeAniRun::moveMagnetRight}; break;
-    case TypeAniRun::runSkis: c = {&aniRightSkis, nullptr, TypeAniRun::moveSkisRight}; break;
-    case TypeAniRun::runSkisMagnet:
-      c = {&aniRightSkisMagnet, nullptr, TypeAniRun::moveSkisMagnetRight};
-      break;
-    case TypeAniRun::runRocket: c = {&aniRightRocket, nullptr, TypeAniRun::moveRocketRight}; break;
-    case TypeAniRun::runRocketMagnet:
-      c = {&aniRightRocketMagnet, nullptr, TypeAniRun::moveRocketMagnetRight};
-      break;
-    case TypeAniRun::runCable: c = {nullptr, &aniRightCable, TypeAniRun::moveCableRight}; break;
-    case TypeAniRun::runCableMagnet:
-      c = {nullptr, &aniRightCableMagnet, TypeAniRun::moveCableMagnetRight};
-      break;
-    default: return;
+  const int side = left ? 0 : 1;
+  for (const GlideClips& c : kGlideClips) {
+    if (c.run != typeAniRun) continue;
+    if (c.one[side]) CallAniNew(this->*c.one[side], c.kind[side], false, 0.75f, 0.0f, -1.0f);
+    if (c.list[side]) CallAniNew(this->*c.list[side], c.kind[side], false, 0.75f, 0.0f, -1.0f);
+    return;
   }
-  if (c.one) CallAniNew(*c.one, c.kind, false, 0.75f, 0.0f, -1.0f);
-  if (c.list) CallAniNew(*c.list, c.kind, false, 0.75f, 0.0f, -1.0f);
 }
 
 void HeroController::MoveHero(bool moveLeft) {
