@@ -10,26 +10,8 @@ namespace zk {
 
 void BarrierController::CallStart() {
   GameObject& self = gameObject();
-  if (TutorialPending()) {
-    self.SetActive(false);
-    return;
-  }
-  const DecisionRoute route = RouteByState();
-  if (route == DecisionRoute::hide) {
-    self.SetActive(false);
-    return;
-  }
-  if (route == DecisionRoute::startArea) {
-    const float nearEnd = transform().Position().z - 0.5f * lengthBarrier;
-    if (nearEnd <= Modules::rangeTakeOff) {
-      self.SetActive(false);
-      return;
-    }
-  }
-  if (FlightInUse() && lengthBarrier <= kShortLength) {
-    self.SetActive(false);
-    return;
-  }
+  const float nearEnd = transform().Position().z - 0.5f * lengthBarrier;
+  if (!PassesOpeningChecks(self, nearEnd, lengthBarrier <= kShortLength)) return;
   if (Random::Range(0, 100) < percentShow) {
     if (GameObject* lights = listLights) lights->SetActive(false);
     statusPlay = false;

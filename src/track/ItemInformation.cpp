@@ -17,23 +17,7 @@ void SetChildrenActive(GameObject& o, bool active) {
 
 void ItemInformation::CallStart() {
   GameObject& self = gameObject();
-  if (TutorialPending()) {
-    self.SetActive(false);
-    return;
-  }
-  const DecisionRoute route = RouteByState();
-  if (route == DecisionRoute::hide) {
-    self.SetActive(false);
-    return;
-  }
-  if (route == DecisionRoute::startArea && transform().Position().z <= Modules::rangeTakeOff) {
-    self.SetActive(false);
-    return;
-  }
-  if (FlightInUse() && !heightItem) {
-    self.SetActive(false);
-    return;
-  }
+  if (!PassesOpeningChecks(self, transform().Position().z, !heightItem)) return;
   if ((typeItem == TypeItems::missions && Modules::dataMissionsUse.empty()) ||
       (typeItem == TypeItems::challenge && Modules::dataChallengeUse.empty())) {
     self.SetActive(false);

@@ -24,6 +24,15 @@ bool TutorialPending() { return Modules::gameGuide == "YES"; }
 
 bool FlightInUse() { return Modules::useRocket || Modules::useCable; }
 
+bool PassesOpeningChecks(GameObject& display, float nearEnd, bool outOfReachInFlight) {
+  const DecisionRoute route = RouteByState();
+  const bool refused = TutorialPending() || route == DecisionRoute::hide ||
+                       (route == DecisionRoute::startArea && nearEnd <= Modules::rangeTakeOff) ||
+                       (FlightInUse() && outOfReachInFlight);
+  if (refused) display.SetActive(false);
+  return !refused;
+}
+
 void ShowAlternative(GameObject& other) {
   other.SetActive(true);
   if (auto* barrier = other.GetComponent<BarrierController>()) {
