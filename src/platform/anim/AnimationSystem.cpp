@@ -3,28 +3,11 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/RefList.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 
 namespace zk {
-
-namespace {
-template <class T>
-void Add(std::vector<Ref<T>>& list, T& item) {
-  for (auto& r : list)
-    if (r.Get() == &item) return;
-  list.emplace_back(&item);
-}
-template <class T>
-void Remove(std::vector<Ref<T>>& list, T& item) {
-  for (auto& r : list)
-    if (r.Get() == &item) r.Reset();  // compacted after the frame's pass
-}
-template <class T>
-void Compact(std::vector<Ref<T>>& list) {
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
-}
-}  // namespace
 
 AnimationSystem& AnimationSystem::Install(Engine& engine) {
   if (auto* s = engine.GetSystem<AnimationSystem>()) return *s;
@@ -38,10 +21,10 @@ AnimationSystem& AnimationSystem::Install(Engine& engine) {
   return s;
 }
 
-void AnimationSystem::Register(Animation& a) { Add(players_, a); }
-void AnimationSystem::Unregister(Animation& a) { Remove(players_, a); }
-void AnimationSystem::Register(Animator& a) { Add(animators_, a); }
-void AnimationSystem::Unregister(Animator& a) { Remove(animators_, a); }
+void AnimationSystem::Register(Animation& a) { RefList::Add(players_, a); }
+void AnimationSystem::Unregister(Animation& a) { RefList::Remove(players_, a); }
+void AnimationSystem::Register(Animator& a) { RefList::Add(animators_, a); }
+void AnimationSystem::Unregister(Animator& a) { RefList::Remove(animators_, a); }
 
 void AnimationSystem::Animate(float scaled) {
   const float unscaled = std::min(engine_.UnscaledDeltaTime(), engine_.Config().maximumDeltaTime);
@@ -53,8 +36,8 @@ void AnimationSystem::Animate(float scaled) {
   for (size_t i = 0; i < animators; ++i)
     if (Animator* a = animators_[i].Get(); a && a->IsActiveAndEnabled())
       a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
-  Compact(players_);
-  Compact(animators_);
+  RefList::Compact(players_);
+  RefList::Compact(animators_);
 }
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/RefList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,18 +18,11 @@ namespace zk {
 
 namespace {
 
+// Leaving takes effect at once: no walk of these lists calls out to components.
 template <class T>
-void Add(std::vector<Ref<T>>& list, T& item) {
-  for (auto& r : list)
-    if (r.Get() == &item) return;
-  list.emplace_back(&item);
-}
-
-template <class T>
-void Remove(std::vector<Ref<T>>& list, T& item) {
-  list.erase(
-      std::remove_if(list.begin(), list.end(), [&](const Ref<T>& r) { return !r || r.Get() == &item; }),
-      list.end());
+void Leave(std::vector<Ref<T>>& list, T& item) {
+  RefList::Remove(list, item);
+  RefList::Compact(list);
 }
 
 std::vector<int> HierarchyPath(const Transform& t) {
@@ -77,12 +71,12 @@ EventSystem& EventSystem::Install(Engine& engine) {
   return es;
 }
 
-void EventSystem::Register(Canvas& c) { Add(canvases_, c); }
-void EventSystem::Unregister(Canvas& c) { Remove(canvases_, c); }
-void EventSystem::Register(PointerHandler& h) { Add(handlers_, h); }
-void EventSystem::Unregister(PointerHandler& h) { Remove(handlers_, h); }
-void EventSystem::RegisterLayout(Component& layout) { Add(layouts_, layout); }
-void EventSystem::UnregisterLayout(Component& layout) { Remove(layouts_, layout); }
+void EventSystem::Register(Canvas& c) { RefList::Add(canvases_, c); }
+void EventSystem::Unregister(Canvas& c) { Leave(canvases_, c); }
+void EventSystem::Register(PointerHandler& h) { RefList::Add(handlers_, h); }
+void EventSystem::Unregister(PointerHandler& h) { Leave(handlers_, h); }
+void EventSystem::RegisterLayout(Component& layout) { RefList::Add(layouts_, layout); }
+void EventSystem::UnregisterLayout(Component& layout) { Leave(layouts_, layout); }
 
 void EventSystem::ApplyLayouts() {
   // Parents before children (a parent's path is a prefix of its children's), a
