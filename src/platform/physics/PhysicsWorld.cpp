@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/WorldRegistry.h"
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,13 +20,6 @@ using physics::ColliderRecord;
 using physics::ColliderSlot;
 using physics::Zk;
 
-namespace {
-std::vector<std::pair<const Engine*, PhysicsWorld*>>& Registry() {
-  static std::vector<std::pair<const Engine*, PhysicsWorld*>> worlds;
-  return worlds;
-}
-}  // namespace
-
 // ---------------------------------------------------------------- PhysicsWorld
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
@@ -33,7 +27,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   impl_->pairCache.setOverlapFilterCallback(&impl_->filter);
   impl_->world.setGravity(btVector3(0, -9.81f, 0));
   impl_->world.setForceUpdateAllAabbs(false);
-  Registry().emplace_back(&engine, this);
+  WorldRegistry<PhysicsWorld>::Enter(engine, *this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -45,8 +39,7 @@ PhysicsWorld::~PhysicsWorld() {
     b->rigidbody->world_ = nullptr;
     b->rigidbody->record_ = nullptr;
   }
-  auto& r = Registry();
-  r.erase(std::remove_if(r.begin(), r.end(), [this](const auto& e) { return e.second == this; }), r.end());
+  WorldRegistry<PhysicsWorld>::Leave(*this);
 }
 
 PhysicsWorld& PhysicsWorld::Install(Engine& engine) {
@@ -56,12 +49,7 @@ PhysicsWorld& PhysicsWorld::Install(Engine& engine) {
   return w;
 }
 
-PhysicsWorld* PhysicsWorld::Of(const Engine* engine) {
-  if (!engine) return nullptr;
-  for (const auto& [e, w] : Registry())
-    if (e == engine) return w;
-  return nullptr;
-}
+PhysicsWorld* PhysicsWorld::Of(const Engine* engine) { return WorldRegistry<PhysicsWorld>::Of(engine); }
 
 Vector3 PhysicsWorld::Gravity() const { return Zk(impl_->world.getGravity()); }
 

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/WorldRegistry.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
@@ -15,11 +16,6 @@ namespace {
 // Closer than this counts as touching; it absorbs the rounding of placing a box
 // exactly against another.
 constexpr float kTouch = 1e-4f;
-
-std::vector<std::pair<const Engine*, Physics2DWorld*>>& Registry() {
-  static std::vector<std::pair<const Engine*, Physics2DWorld*>> worlds;
-  return worlds;
-}
 
 float& Axis(Vector2& v, int i) { return i == 0 ? v.x : v.y; }
 float Axis(const Vector2& v, int i) { return i == 0 ? v.x : v.y; }
@@ -33,13 +29,12 @@ struct Physics2DWorld::Box {
   float friction;
 };
 
-Physics2DWorld::Physics2DWorld(Engine& engine) { Registry().emplace_back(&engine, this); }
+Physics2DWorld::Physics2DWorld(Engine& engine) { WorldRegistry<Physics2DWorld>::Enter(engine, *this); }
 
 Physics2DWorld::~Physics2DWorld() {
   for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
   for (BoxCollider2D* c : colliders_) c->world_ = nullptr;
-  auto& r = Registry();
-  r.erase(std::remove_if(r.begin(), r.end(), [this](const auto& e) { return e.second == this; }), r.end());
+  WorldRegistry<Physics2DWorld>::Leave(*this);
 }
 
 Physics2DWorld& Physics2DWorld::Install(Engine& engine) {
@@ -49,12 +44,7 @@ Physics2DWorld& Physics2DWorld::Install(Engine& engine) {
   return w;
 }
 
-Physics2DWorld* Physics2DWorld::Of(const Engine* engine) {
-  if (!engine) return nullptr;
-  for (const auto& [e, w] : Registry())
-    if (e == engine) return w;
-  return nullptr;
-}
+Physics2DWorld* Physics2DWorld::Of(const Engine* engine) { return WorldRegistry<Physics2DWorld>::Of(engine); }
 
 void Physics2DWorld::AdoptLiveComponents(Engine& engine) {
   std::vector<GameObject*> stack(engine.Roots().rbegin(), engine.Roots().rend());
