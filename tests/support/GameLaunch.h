@@ -1,13 +1,15 @@
 #pragma once
-// Tests that launch the real binary headless over their own data directory
-// and read its report: the directory, a launch with an input script, edits of
-// the stored progress between launches, and lookups in the report's states.
+// Tests that launch the real binary: one launcher that keeps what it wrote, a
+// fresh directory per test, and for headless runs over their own data directory
+// a launch with an input script, edits of the stored progress between launches,
+// and lookups in the report's states.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,10 +24,44 @@
 
 namespace zk::test {
 
-class GameLaunchTest : public ::testing::Test {
+/// What a launch of the binary did.
+struct LaunchResult {
+  /// Its exit status; -1 when it did not exit by itself (or could not start).
+  int exitCode = -1;
+  /// Everything it wrote, standard output and error together.
+  std::string out;
+};
+
+/// Runs build/zorvik (or $ZORVIK_BINARY_DIR/zorvik) with args, through the shell;
+/// env, when given, goes to env(1) first ("VAR=x", "-u VAR").
+inline LaunchResult RunZorvik(const std::string& args, const std::string& env = "") {
+  const char* bin = std::getenv("ZORVIK_BINARY_DIR");
+  const std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(bin ? bin : "build") +
+                          "/zorvik " + args + " 2>&1";
+  LaunchResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+/// The whole content of a file ("" when it cannot be read).
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream f(path);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+/// A fresh, empty directory for each test, removed after it.
+class ScratchDirTest : public ::testing::Test {
  protected:
-  /// prefix names the data directory; options go before the others on the command line.
-  GameLaunchTest(std::string prefix, std::string options) : prefix_(std::move(prefix)), options_(std::move(options)) {}
+  /// prefix starts the directory's name.
+  explicit ScratchDirTest(std::string prefix) : prefix_(std::move(prefix)) {}
 
   std::filesystem::path dir;
 
@@ -39,20 +75,26 @@ class GameLaunchTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
+ private:
+  std::string prefix_;
+};
+
+class GameLaunchTest : public ScratchDirTest {
+ protected:
+  /// prefix names the data directory; options go before the others on the command line.
+  GameLaunchTest(std::string prefix, std::string options)
+      : ScratchDirTest(std::move(prefix)), options_(std::move(options)) {}
+
   /// Runs a headless launch of the given length with the input script and returns its report.
   Json Launch(const std::string& script, double seconds) {
     const std::filesystem::path input = dir / "input.txt", report = dir / "report.json";
     std::ofstream(input) << script;
-    const char* bin = std::getenv("ZORVIK_BINARY_DIR");
-    const std::string cmd = std::string(bin ? bin : "build") + "/zorvik --headless " + options_ + "--seconds " +
-                            std::to_string(seconds) + " --data-dir " + (dir / "data").string() + " --input " +
-                            input.string() + " --report " + report.string() + " > /dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::ifstream f(report);
-    std::stringstream s;
-    s << f.rdbuf();
-    auto json = Json::Parse(s.str());
+    const std::string args = "--headless " + options_ + "--seconds " + std::to_string(seconds) +
+                             " --data-dir " + (dir / "data").string() + " --input " + input.string() +
+                             " --report " + report.string();
+    const LaunchResult r = RunZorvik(args);
+    EXPECT_EQ(r.exitCode, 0) << args << "\n" << r.out;
+    auto json = Json::Parse(ReadWholeFile(report));
     return json ? *json : Json();
   }
 
@@ -83,7 +125,7 @@ class GameLaunchTest : public ::testing::Test {
   }
 
  private:
-  std::string prefix_, options_;
+  std::string options_;
 };
 
 }  // namespace zk::test

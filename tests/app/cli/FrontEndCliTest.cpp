@@ -14,42 +14,20 @@
 #include "app/AppOptions.h"
 #include "platform/Json.h"
 #include "platform/render/PngFile.h"
+#include "support/GameLaunch.h"
 
 namespace zk::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int exitCode;
-  std::string out;
-};
-
-class FrontEndCli : public ::testing::Test {
+class FrontEndCli : public ScratchDirTest {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("zorvik-front-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  FrontEndCli() : ScratchDirTest("zorvik-front-") {}
 
-  /// Runs zorvik with args under the environment prefix env ("VAR=x", "-u VAR" for env(1)).
-  Result Run(const std::string& args, const std::string& env = "") {
-    const char* bin = std::getenv("ZORVIK_BINARY_DIR");
-    std::string cmd = "env " + env + " " + std::string(bin ? bin : "build") + "/zorvik --data-dir " +
-                      (dir / "data").string() + " " + args + " 2>&1";
-    Result r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+  /// Runs zorvik over the test's data directory with args under the environment prefix env.
+  LaunchResult Run(const std::string& args, const std::string& env = "") {
+    return RunZorvik("--data-dir " + (dir / "data").string() + " " + args, env);
   }
   static size_t DistinctColours(const Picture& p) {
     std::vector<uint32_t> seen;
@@ -62,8 +40,8 @@ class FrontEndCli : public ::testing::Test {
 
 TEST_F(FrontEndCli, ScreenshotDrawsTheFrameAtTheAskedTimeWithOrWithoutHeadless) {
   fs::path png = dir / "shot.png", report = dir / "r.json";
-  Result r = Run("--headless --screenshot " + png.string() + " --after 1.5 --size 270x480 --report " +
-                 report.string());
+  LaunchResult r = Run("--headless --screenshot " + png.string() + " --after 1.5 --size 270x480 --report " +
+                       report.string());
   ASSERT_EQ(r.exitCode, 0) << r.out;
   std::string error;
   auto picture = ReadPng(png.string(), error);
@@ -81,7 +59,7 @@ TEST_F(FrontEndCli, ScreenshotDrawsTheFrameAtTheAskedTimeWithOrWithoutHeadless) 
 
   // Without --headless: the same frame, and no report on standard output.
   fs::path second = dir / "second.png";
-  Result quiet = Run("--screenshot " + second.string() + " --after 1.5 --size 270x480");
+  LaunchResult quiet = Run("--screenshot " + second.string() + " --after 1.5 --size 270x480");
   ASSERT_EQ(quiet.exitCode, 0) << quiet.out;
   EXPECT_EQ(quiet.out.find("\"frames\""), std::string::npos);
   auto again = ReadPng(second.string(), error);
@@ -90,7 +68,7 @@ TEST_F(FrontEndCli, ScreenshotDrawsTheFrameAtTheAskedTimeWithOrWithoutHeadless) 
 }
 
 TEST_F(FrontEndCli, AnUnwritableScreenshotFailsNamingTheFile) {
-  Result r = Run("--headless --screenshot " + (dir / "missing" / "x.png").string());
+  LaunchResult r = Run("--headless --screenshot " + (dir / "missing" / "x.png").string());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.out.find("cannot write " + (dir / "missing" / "x.png").string()), std::string::npos) << r.out;
 }
@@ -98,17 +76,18 @@ TEST_F(FrontEndCli, AnUnwritableScreenshotFailsNamingTheFile) {
 TEST_F(FrontEndCli, WindowRunsUnseenOnTheOffscreenDriverAndRefusesWithoutADisplay) {
   fs::path input = dir / "in.txt";
   std::ofstream(input) << "0.2 tap 240 400\n0.3 swipe left\n0.4 key escape\n";
-  Result unseen = Run("--seconds 0.6 --size 270x480 --input " + input.string(), "SDL_VIDEODRIVER=offscreen");
+  LaunchResult unseen =
+      Run("--seconds 0.6 --size 270x480 --input " + input.string(), "SDL_VIDEODRIVER=offscreen");
   EXPECT_EQ(unseen.exitCode, 0) << unseen.out;
 
-  Result none = Run("--seconds 0.5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  LaunchResult none = Run("--seconds 0.5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(none.exitCode, 1);
   EXPECT_NE(none.out.find("no display"), std::string::npos) << none.out;
   EXPECT_NE(none.out.find("--headless"), std::string::npos);
 }
 
 TEST_F(FrontEndCli, HelpListsTheFrontEndOptions) {
-  Result r = Run("--help");
+  LaunchResult r = Run("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* opt : {"--size", "--render-scale", "--screenshot", "--after", "WASD", "Escape"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
