@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/LiveComponents.h"
 #include "platform/Log.h"
 #include "platform/WorldRegistry.h"
 #include "platform/physics/BulletShapes.h"
@@ -64,19 +65,10 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 }
 
 void PhysicsWorld::AdoptLiveComponents() {
-  std::vector<GameObject*> stack(engine_.Roots().rbegin(), engine_.Roots().rend());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!o->ActiveInHierarchy() || o->IsDestroying()) continue;
-    for (const auto& c : o->Components()) {
-      if (!c->IsActiveAndEnabled()) continue;
-      if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && !b->world_) AddBody(*b);
-      if (auto* col = dynamic_cast<Collider*>(c.get()); col && !col->world_) AddCollider(*col);
-    }
-    const auto& children = o->transform.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
-  }
+  ForEachLiveComponent(engine_, [this](Component& c) {
+    if (auto* b = dynamic_cast<Rigidbody*>(&c); b && !b->world_) AddBody(*b);
+    if (auto* col = dynamic_cast<Collider*>(&c); col && !col->world_) AddCollider(*col);
+  });
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {

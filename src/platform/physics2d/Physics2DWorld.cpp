@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/LiveComponents.h"
 #include "platform/Log.h"
 #include "platform/WorldRegistry.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -47,19 +48,10 @@ Physics2DWorld& Physics2DWorld::Install(Engine& engine) {
 Physics2DWorld* Physics2DWorld::Of(const Engine* engine) { return WorldRegistry<Physics2DWorld>::Of(engine); }
 
 void Physics2DWorld::AdoptLiveComponents(Engine& engine) {
-  std::vector<GameObject*> stack(engine.Roots().rbegin(), engine.Roots().rend());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!o->ActiveInHierarchy() || o->IsDestroying()) continue;
-    for (const auto& c : o->Components()) {
-      if (!c->IsActiveAndEnabled()) continue;
-      if (auto* b = dynamic_cast<Rigidbody2D*>(c.get())) Add(*b);
-      if (auto* col = dynamic_cast<BoxCollider2D*>(c.get())) Add(*col);
-    }
-    const auto& children = o->transform.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
-  }
+  ForEachLiveComponent(engine, [this](Component& c) {
+    if (auto* b = dynamic_cast<Rigidbody2D*>(&c)) Add(*b);
+    if (auto* col = dynamic_cast<BoxCollider2D*>(&c)) Add(*col);
+  });
 }
 
 void Physics2DWorld::Add(Rigidbody2D& b) {
