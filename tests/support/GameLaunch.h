@@ -25,7 +25,8 @@ namespace zk::test {
 class GameLaunchTest : public ::testing::Test {
  protected:
   /// prefix names the data directory; options go before the others on the command line.
-  GameLaunchTest(std::string prefix, std::string options) : prefix_(std::move(prefix)), options_(std::move(options)) {}
+  GameLaunchTest(std::string prefix, std::string options)
+      : prefix_(std::move(prefix)), options_(std::move(options)) {}
 
   std::filesystem::path dir;
 
@@ -39,14 +40,16 @@ class GameLaunchTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  /// Runs a headless launch of the given length with the input script and returns its report.
-  Json Launch(const std::string& script, double seconds) {
+  /// Runs a headless launch of the given length with the input script and returns its report;
+  /// extraOptions (each followed by a space) go after the fixture's own.
+  Json Launch(const std::string& script, double seconds, const std::string& extraOptions = "") {
     const std::filesystem::path input = dir / "input.txt", report = dir / "report.json";
     std::ofstream(input) << script;
     const char* bin = std::getenv("ZORVIK_BINARY_DIR");
-    const std::string cmd = std::string(bin ? bin : "build") + "/zorvik --headless " + options_ + "--seconds " +
-                            std::to_string(seconds) + " --data-dir " + (dir / "data").string() + " --input " +
-                            input.string() + " --report " + report.string() + " > /dev/null 2>&1";
+    const std::string cmd = std::string(bin ? bin : "build") + "/zorvik --headless " + options_ +
+                            extraOptions + "--seconds " + std::to_string(seconds) + " --data-dir " +
+                            (dir / "data").string() + " --input " + input.string() + " --report " +
+                            report.string() + " > /dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
     std::ifstream f(report);
