@@ -22,7 +22,7 @@ function(zorvik_add_test name)
   # with --gtest_random_seed).
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${env}")
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${env}" LABELS shuffled)
 endfunction()
 
 # zorvik_add_bench(<name> SOURCES <files...> LIBS <targets...>): binaries land in build/bench/.
