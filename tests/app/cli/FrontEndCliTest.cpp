@@ -1,6 +1,7 @@
 // The window and screenshot front ends of the real binary, as a player or CI runs them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -30,7 +31,8 @@ class FrontEndCli : public ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("zorvik-front-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("zorvik-front-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

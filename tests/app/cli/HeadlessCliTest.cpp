@@ -1,6 +1,7 @@
 // Runs the real zorvik binary as a player or CI would.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,8 @@ class HeadlessCli : public ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("zorvik-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("zorvik-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
