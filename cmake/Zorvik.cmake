@@ -9,9 +9,20 @@ function(zorvik_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if("game" IN_LIST ARG_LIBS OR "app_core" IN_LIST ARG_LIBS)
+    target_link_libraries(${name} PRIVATE game_test_support)
+  endif()
+  set(env "ZORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ZORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "${env}")
+  # ctest runs each test in a process of its own, which hides state that one test
+  # leaves to the next; this entry runs the whole binary once more in one process,
+  # in a new random order each time (the seed is printed first, to replay a failure
+  # with --gtest_random_seed).
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "${env}" LABELS shuffled)
 endfunction()
 
 # zorvik_add_bench(<name> SOURCES <files...> LIBS <targets...>): binaries land in build/bench/.

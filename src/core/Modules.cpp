@@ -6,6 +6,12 @@
 
 namespace zk {
 
+void Modules::RestoreStartValues() {
+#define ZK_MODULES_RESTORE(type, name, ...) name = type{__VA_ARGS__};
+  ZK_MODULES_FIELDS(ZK_MODULES_RESTORE)
+#undef ZK_MODULES_RESTORE
+}
+
 int Modules::IntParseFast(std::string_view value) {
   // Unsigned arithmetic wraps like the 32-bit original instead of overflowing undefinedly.
   unsigned result = 0;

@@ -25,183 +25,269 @@ using Pair = Vector2;
 
 class AudioSource;
 
+// Every field of Modules with its type and start value, written once: the
+// declarations and RestoreStartValues() both expand this list, so a new field
+// cannot miss its way back to the start. FIELD(type, name, start value...).
+// clang-format off
+#define ZK_MODULES_FIELDS(FIELD)                                                            \
+  /* ---- wallet, stock and best score (saved) ---- */                                      \
+  FIELD(int, versionCode, 2)                                                                \
+  FIELD(int, totalKey, 10)                                                                  \
+  FIELD(int, totalCoin, 0)                                                                  \
+  FIELD(float, totalScore, 100)                                                             \
+  FIELD(int, totalSkis, 5)                                                                  \
+  FIELD(int, totalScoreBooster, 0)                                                          \
+  FIELD(int, totalHeadStart, 0)                                                             \
+  FIELD(int, totalMysteryBox, 0)                                                            \
+  /* ---- caps and upgrade rules ---- */                                                    \
+  FIELD(int, maxHoverboard, 9999)                                                           \
+  FIELD(int, maxHeadstart, 10)                                                              \
+  FIELD(int, maxScorebooster, 7)                                                            \
+  FIELD(int, maxLevelItem, 10)                                                              \
+  FIELD(float, timeAddPerLevel, 3.0f)                                                       \
+  FIELD(Pair, timeUseSkis, 10, 12)                                                          \
+  FIELD(Pair, timeUsePower, 5, 10)                                                          \
+  FIELD(Pair, timeUseMagnet, 5, 10)                                                         \
+  FIELD(Pair, timeUseRocket, 5, 10)                                                         \
+  FIELD(Pair, timeUseXPoint, 5, 10)                                                         \
+  FIELD(Pair, timeUseCable, 5, 10)                                                          \
+  FIELD(int, levelUpgradePower, 0)                                                          \
+  FIELD(int, levelUpgradeMagnet, 0)                                                         \
+  FIELD(int, levelUpgradeRocket, 0)                                                         \
+  FIELD(int, levelUpgradeXPoint, 0)                                                         \
+  FIELD(int, levelUpgradeCable, 0)                                                          \
+  FIELD(int, levelUpgradeSkis, 0)                                                           \
+  /* ---- current run ---- */                                                               \
+  FIELD(int, coinPlayer, 0)                                                                 \
+  FIELD(float, scorePlayer, 0)                                                              \
+  FIELD(int, xPointPlayer, 1)                                                               \
+  FIELD(int, numberXpoint, 1)                                                               \
+  FIELD(int, timeSaveMe, 0)                                                                 \
+  FIELD(float, totalScoreNow, 0)                                                            \
+  FIELD(bool, useSkis, false)                                                               \
+  FIELD(bool, usePower, false)                                                              \
+  FIELD(bool, useMagnet, false)                                                             \
+  FIELD(bool, useRocket, false)                                                             \
+  FIELD(bool, useJumper, false)                                                             \
+  FIELD(bool, useXPoint, false)                                                             \
+  FIELD(bool, useCable, false)                                                              \
+  FIELD(bool, useBonus, false)                                                              \
+  FIELD(bool, allowUseHoverbike, true)                                                      \
+  FIELD(int, distanceEnemy, 1)                                                              \
+  FIELD(bool, showScorePlay, false)                                                         \
+  FIELD(bool, autoTapPlay, false)                                                           \
+  FIELD(bool, startViewOnline, false)                                                       \
+  FIELD(bool, startBonusRoad, false)                                                        \
+  FIELD(bool, runAffterDownBonus, false)                                                    \
+  FIELD(bool, runGameOverEffect, false)                                                     \
+  FIELD(bool, getPointFirst, false)                                                         \
+  /* ---- speed and distance constants ---- */                                              \
+  FIELD(float, speedGame, 0.78f)                                                            \
+  FIELD(float, maxSpeedGame, 1.5f)                                                          \
+  FIELD(float, moreSpeedAni, 0)                                                             \
+  FIELD(float, maxSpeedAni, 1.75f)                                                          \
+  FIELD(float, speedAddMoreUse, 1.0f)                                                       \
+  FIELD(float, speedAddUseRocket, 2.0f)                                                     \
+  FIELD(float, speedSlowCollider, 0)                                                        \
+  FIELD(int, timeFarEnemy, 5)                                                               \
+  FIELD(float, rangeReborn, 100)                                                            \
+  FIELD(float, rangeRunObj, 100)                                                            \
+  FIELD(float, rangeShowCoin, 50)                                                           \
+  FIELD(float, rangeTakeOff, 30)                                                            \
+  FIELD(float, rangeHireBack, 10)                                                           \
+  FIELD(float, timeShowChest, 1.5f)                                                         \
+  FIELD(Pair, KTCScenes, 480, 800)                                                          \
+  /* ---- characters and hoverboards ---- */                                                \
+  FIELD(std::string, codeHeroUse, "001")                                                    \
+  FIELD(std::string, codeSkisUse, "001")                                                    \
+  FIELD(std::vector<std::string>, listHeroUnlock, "001")                                    \
+  FIELD(std::vector<std::string>, listSkisUnlock, "001")                                    \
+  FIELD(std::vector<Ref<GameObject>>, listHeroUse) /* character templates (kept objects) */ \
+  FIELD(std::vector<Ref<GameObject>>, listSkisUse) /* hoverboard templates */               \
+  FIELD(Ref<GameObject>, mainCharacter)                                                     \
+  FIELD(std::string, codeSkisReward, "002")                                                 \
+  FIELD(std::string, codeHeroReward, "002")                                                 \
+  /* ---- flow, tutorial and rewards ---- */                                                \
+  FIELD(StatusGame, statusGame, StatusGame::menu)                                           \
+  FIELD(std::string, nextPageOpenBox, "ShowAchievement")                                    \
+  FIELD(std::string, gameGuide, "YES")                                                      \
+  FIELD(int, stepGuide, 0)                                                                  \
+  FIELD(int, bonusFirst, 0)                                                                 \
+  FIELD(int, bonusWin, 0)                                                                   \
+  FIELD(int, totalWin, 0)                                                                   \
+  FIELD(int, winNow, 0)                                                                     \
+  FIELD(int, loseNow, 0)                                                                    \
+  FIELD(int, failNow, 0)                                                                    \
+  FIELD(int, oldTypeMessage, 2)                                                             \
+  FIELD(int, runTimeShowInterstitial, 0)                                                    \
+  FIELD(int, timeShowInterstitial, 2)                                                       \
+  FIELD(std::string, itemBonusViewAds, "Skis")                                              \
+  FIELD(Pair, numberSkisBonus, 1, 3)                                                        \
+  FIELD(Pair, numberKeyBonus, 1, 2)                                                         \
+  /* ---- settings (saved) ---- */                                                          \
+  FIELD(int, indexLanguage, 0)                                                              \
+  FIELD(int, autoCheckLang, 1)                                                              \
+  FIELD(int, volumeBackground, 1)                                                           \
+  FIELD(int, volumeAction, 1)                                                               \
+  FIELD(int, reducedEffect, 0)                                                              \
+  FIELD(int, skyEffect, 0)                                                                  \
+  FIELD(int, valueSensitivity, 60)                                                          \
+  FIELD(int, countryEnemy, 1)                                                               \
+  FIELD(int, curvedWorld, 1)                                                                \
+  FIELD(int, clickRate, 0)                                                                  \
+  FIELD(int, totalUseGame, 0)                                                               \
+  /* ---- saved track position ---- */                                                      \
+  FIELD(int, indexTypeTerrain, 0)                                                           \
+  FIELD(int, indexRunTerrain, 0)                                                            \
+  FIELD(float, pointRunTerrain, 0)                                                          \
+  FIELD(float, pointHeroTerrain, 0)                                                         \
+  FIELD(std::string, listCodeTerrain)                                                       \
+  /* ---- online play and social data ---- */                                               \
+  FIELD(std::string, fbID, "Null")                                                          \
+  FIELD(std::string, fbName, "Null")                                                        \
+  FIELD(std::string, fbLinkAvatar, "Null")                                                  \
+  FIELD(PictureRef, fbMyAvatar)                                                             \
+  FIELD(PictureRef, fbEnemyAvatar)                                                          \
+  FIELD(std::vector<std::string>, fbAvatarEnemy)                                            \
+  FIELD(std::vector<std::string>, fbNameEnemy)                                              \
+  FIELD(std::vector<float>, fbHighScore)                                                    \
+  FIELD(std::string, bonusFacebook, "No")                                                   \
+  FIELD(int, coinBonusInvite, 300)                                                          \
+  FIELD(int, coinMaxInvite, 5000)                                                           \
+  FIELD(std::string, namePlayOnline)                                                        \
+  FIELD(std::string, nameRoomOnline)                                                        \
+  FIELD(std::vector<std::string>, listNamePlayer)                                           \
+  FIELD(Color, colorListLine, 235 / 255.f, 235 / 255.f, 235 / 255.f, 1)                     \
+  /* ---- score server and link settings (paths on configurable base addresses) ---- */     \
+  FIELD(std::string, linkPost, "/PostScoreZK.php")                                          \
+  FIELD(std::string, linkGet, "/GetScoreZK.php")                                            \
+  FIELD(std::string, linkGetCountry, "/GetScoreCountryZK.php")                              \
+  FIELD(std::string, linkGetDataMultiplayer, "/GetDataMultiplayerZK.php")                   \
+  FIELD(std::string, linkGetMissions, "/GetMissions.php")                                   \
+  FIELD(std::string, linkGetChallenge, "/GetChallenge.php")                                 \
+  FIELD(float, requestTime, 0.1f)                                                           \
+  FIELD(float, maxTime, 10.0f)                                                              \
+  FIELD(std::string, linkIconGame, "/Others/Icons/IconPellmire.png")                        \
+  FIELD(std::string, linkChange, "/Others/ChangeLink.php")                                  \
+  FIELD(std::string, linkStoreGame, "?index=0")                                             \
+  /* ---- missions and challenges ---- */                                                   \
+  FIELD(bool, newMissions, false)                                                           \
+  FIELD(bool, newChallenge, false)                                                          \
+  FIELD(std::string, dataMissionsUse)                                                       \
+  FIELD(std::string, dataChallengeUse)                                                      \
+  FIELD(std::string, dataMissionsNew)                                                       \
+  FIELD(std::string, dataChallengeNew)                                                      \
+  FIELD(std::string, dataMissionsOld)                                                       \
+  FIELD(std::string, dataChallengeOld)                                                      \
+  FIELD(int, indexItemMissions, 0)                                                          \
+  FIELD(int, totalItemMissions, 0)                                                          \
+  FIELD(int, runItemMissions, 0)                                                            \
+  FIELD(int, indexBonusMissions, 0)                                                         \
+  FIELD(int, totalBonusMissions, 0)                                                         \
+  FIELD(int, indexBonusChallenge, 0)                                                        \
+  FIELD(int, totalBonusChallenge, 0)                                                        \
+  FIELD(std::vector<std::string>, listTextRequire)                                          \
+  FIELD(std::vector<std::string>, listTextColect)                                           \
+  FIELD(bool, autoGetMissions, true)                                                        \
+  FIELD(bool, autoGetChallenge, true)                                                       \
+  /* ---- coin pitch state ---- */                                                          \
+  FIELD(float, maxPitchCoin, 0.95f)                                                         \
+  FIELD(float, minPitchCoin, 0.75f)                                                         \
+  FIELD(float, pitchCoin, 0.95f)                                                            \
+  FIELD(float, numChangePith, 0.04f)                                                        \
+  FIELD(float, oldTime, 0)                                                                  \
+  FIELD(float, oldTimePlayCoin, 0)                                                          \
+  /* ---- sound (filled at start-up) ---- */                                                \
+  FIELD(std::vector<Ref<AudioSource>>, audioSource) /* the pooled sound players */          \
+  FIELD(AudioClipRef, audioBackgrond)                                                       \
+  FIELD(AudioClipRef, audioRoadBonus)                                                       \
+  FIELD(AudioClipRef, audioButton)                                                          \
+  FIELD(AudioClipRef, audioTapPlay)                                                         \
+  FIELD(AudioClipRef, audioOpenBox)                                                         \
+  FIELD(AudioClipRef, audioSwipeMove)                                                       \
+  FIELD(AudioClipRef, audioSwipeUp)                                                         \
+  FIELD(AudioClipRef, audioSwipeDown)                                                       \
+  FIELD(AudioClipRef, audioUpSkis)                                                          \
+  FIELD(AudioClipRef, audioCollider)                                                        \
+  FIELD(AudioClipRef, audioColliderDie)                                                     \
+  FIELD(AudioClipRef, audioSurprise)                                                        \
+  FIELD(AudioClipRef, audioShowMessage)                                                     \
+  FIELD(AudioClipRef, audioRocket)                                                          \
+  FIELD(AudioClipRef, audioCable)                                                           \
+  FIELD(AudioClipRef, audioTrapoline)                                                       \
+  FIELD(AudioClipRef, audioBrokenGlass)                                                     \
+  FIELD(AudioClipRef, audioParReborn)                                                       \
+  FIELD(AudioClipRef, audioParColSkis)                                                      \
+  FIELD(AudioClipRef, audioBonusText)                                                       \
+  FIELD(AudioClipRef, audioEatBonusBox)                                                     \
+  FIELD(AudioClipRef, audioPoStart)                                                         \
+  FIELD(AudioClipRef, audioPoNear)                                                          \
+  FIELD(AudioClipRef, audioPoFar)                                                           \
+  /* ---- pictures (filled at start-up) ---- */                                             \
+  FIELD(std::vector<PictureRef>, listIconItem)                                              \
+  FIELD(std::vector<PictureRef>, listIconBonus)                                             \
+  FIELD(PictureRef, iconHeadStart)                                                          \
+  FIELD(PictureRef, iconScoreBooster)                                                       \
+  FIELD(PictureRef, iconAvatarNull)                                                         \
+  /* ---- scene references (set by the start-up objects and the main screen) ---- */        \
+  FIELD(Ref<GameObject>, containMainGame)                                                   \
+  FIELD(Ref<GameObject>, containHeroConstruct)                                              \
+  FIELD(Ref<GameObject>, containAchievement)                                                \
+  FIELD(Ref<GameObject>, containShopItem)                                                   \
+  FIELD(Ref<GameObject>, containHighScore)                                                  \
+  FIELD(Ref<GameObject>, containOpenBox)                                                    \
+  FIELD(Ref<GameObject>, textCoinPlay)                                                      \
+  FIELD(Ref<GameObject>, textScorePlay)                                                     \
+  FIELD(Ref<GameObject>, textXPointPlay)                                                    \
+  FIELD(Ref<GameObject>, textHighScore)                                                     \
+  FIELD(Ref<GameObject>, itemShoeLeft)                                                      \
+  FIELD(Ref<GameObject>, itemShoeRight)                                                     \
+  FIELD(Ref<GameObject>, itemMagnet)                                                        \
+  FIELD(Ref<GameObject>, itemRocket)                                                        \
+  FIELD(Ref<GameObject>, itemCable)                                                         \
+  FIELD(Ref<GameObject>, panelShowEatItemsLeft)                                             \
+  FIELD(Ref<GameObject>, panelShowEatItemsRight)                                            \
+  FIELD(Ref<GameObject>, panelEffectAddPoint)                                               \
+  FIELD(Ref<GameObject>, panelHighScoreNow)                                                 \
+  FIELD(Ref<GameObject>, panelViewEnemy)                                                    \
+  FIELD(Ref<GameObject>, panelGameGuide)                                                    \
+  FIELD(Ref<GameObject>, panelMissions)                                                     \
+  FIELD(Ref<GameObject>, panelChallenge)                                                    \
+  FIELD(Ref<GameObject>, panelBonus)                                                        \
+  FIELD(Ref<GameObject>, panelCrackGlass)                                                   \
+  FIELD(Ref<GameObject>, panelBGEffectBonus)                                                \
+  FIELD(Ref<GameObject>, panelTextEffectBonus)                                              \
+  FIELD(Ref<GameObject>, panelTextEffectWinLose)                                            \
+  FIELD(Ref<GameObject>, panelFakeCity)                                                     \
+  FIELD(Ref<GameObject>, parentResultOnline)                                                \
+  FIELD(Ref<GameObject>, containMesItems)                                                   \
+  FIELD(Ref<GameObject>, containButtonBuy)                                                  \
+  FIELD(Ref<GameObject>, containEffectAddPoint)                                             \
+  FIELD(Ref<GameObject>, mesSaveMeBox)                                                      \
+  FIELD(Ref<GameObject>, mesNotEnoughKey)                                                   \
+  FIELD(Ref<GameObject>, bonusFirstBox)                                                     \
+  FIELD(Ref<GameObject>, resultOnlineBox)                                                   \
+  FIELD(Ref<GameObject>, parReborn)                                                         \
+  FIELD(Ref<GameObject>, parSkisCollider)                                                   \
+  FIELD(Ref<GameObject>, parSpeedFly)                                                       \
+  FIELD(Ref<GameObject>, poolTerrains)                                                      \
+  FIELD(Ref<GameObject>, poolOthers)                                                        \
+  FIELD(Ref<GameObject>, listResources)
+// clang-format on
+
 class Modules {
  public:
   Modules() = delete;
 
-  // ---- wallet, stock and best score (saved) ----
-  inline static int versionCode = 2;
-  inline static int totalKey = 10;
-  inline static int totalCoin = 0;
-  inline static float totalScore = 100;
-  inline static int totalSkis = 5;
-  inline static int totalScoreBooster = 0;
-  inline static int totalHeadStart = 0;
-  inline static int totalMysteryBox = 0;
+  // ---- fields (listed with their start values in ZK_MODULES_FIELDS) ----
+#define ZK_MODULES_DECLARE(type, name, ...) inline static type name{__VA_ARGS__};
+  ZK_MODULES_FIELDS(ZK_MODULES_DECLARE)
+#undef ZK_MODULES_DECLARE
 
-  // ---- caps and upgrade rules ----
-  inline static int maxHoverboard = 9999;
-  inline static int maxHeadstart = 10;
-  inline static int maxScorebooster = 7;
-  inline static int maxLevelItem = 10;
-  inline static float timeAddPerLevel = 3.0f;
-  inline static Pair timeUseSkis{10, 12};
-  inline static Pair timeUsePower{5, 10};
-  inline static Pair timeUseMagnet{5, 10};
-  inline static Pair timeUseRocket{5, 10};
-  inline static Pair timeUseXPoint{5, 10};
-  inline static Pair timeUseCable{5, 10};
-  inline static int levelUpgradePower = 0;
-  inline static int levelUpgradeMagnet = 0;
-  inline static int levelUpgradeRocket = 0;
-  inline static int levelUpgradeXPoint = 0;
-  inline static int levelUpgradeCable = 0;
-  inline static int levelUpgradeSkis = 0;
-
-  // ---- current run ----
-  inline static int coinPlayer = 0;
-  inline static float scorePlayer = 0;
-  inline static int xPointPlayer = 1;
-  inline static int numberXpoint = 1;
-  inline static int timeSaveMe = 0;
-  inline static float totalScoreNow = 0;
-  inline static bool useSkis = false, usePower = false, useMagnet = false, useRocket = false;
-  inline static bool useJumper = false, useXPoint = false, useCable = false, useBonus = false;
-  inline static bool allowUseHoverbike = true;
-  inline static int distanceEnemy = 1;
-  inline static bool showScorePlay = false;
-  inline static bool autoTapPlay = false;
-  inline static bool startViewOnline = false;
-  inline static bool startBonusRoad = false, runAffterDownBonus = false;
-  inline static bool runGameOverEffect = false, getPointFirst = false;
-
-  // ---- speed and distance constants ----
-  inline static float speedGame = 0.78f;
-  inline static float maxSpeedGame = 1.5f;
-  inline static float moreSpeedAni = 0;
-  inline static float maxSpeedAni = 1.75f;
-  inline static float speedAddMoreUse = 1.0f;
-  inline static float speedAddUseRocket = 2.0f;
-  inline static float speedSlowCollider = 0;
-  inline static int timeFarEnemy = 5;
-  inline static float rangeReborn = 100;
-  inline static float rangeRunObj = 100;
-  inline static float rangeShowCoin = 50;
-  inline static float rangeTakeOff = 30;
-  inline static float rangeHireBack = 10;
-  inline static float timeShowChest = 1.5f;
-  inline static Pair KTCScenes{480, 800};
-
-  // ---- characters and hoverboards ----
-  inline static std::string codeHeroUse = "001";
-  inline static std::string codeSkisUse = "001";
-  inline static std::vector<std::string> listHeroUnlock{"001"};
-  inline static std::vector<std::string> listSkisUnlock{"001"};
-  inline static std::vector<Ref<GameObject>> listHeroUse;  // character templates (kept objects)
-  inline static std::vector<Ref<GameObject>> listSkisUse;  // hoverboard templates
-  inline static Ref<GameObject> mainCharacter;
-  inline static std::string codeSkisReward = "002";
-  inline static std::string codeHeroReward = "002";
-
-  // ---- flow, tutorial and rewards ----
-  inline static StatusGame statusGame = StatusGame::menu;
-  inline static std::string nextPageOpenBox = "ShowAchievement";
-  inline static std::string gameGuide = "YES";
-  inline static int stepGuide = 0;
-  inline static int bonusFirst = 0;
-  inline static int bonusWin = 0, totalWin = 0;
-  inline static int winNow = 0, loseNow = 0, failNow = 0;
-  inline static int oldTypeMessage = 2;
-  inline static int runTimeShowInterstitial = 0;
-  inline static int timeShowInterstitial = 2;
-  inline static std::string itemBonusViewAds = "Skis";
-  inline static Pair numberSkisBonus{1, 3};
-  inline static Pair numberKeyBonus{1, 2};
-
-  // ---- settings (saved) ----
-  inline static int indexLanguage = 0;
-  inline static int autoCheckLang = 1;
-  inline static int volumeBackground = 1;
-  inline static int volumeAction = 1;
-  inline static int reducedEffect = 0;
-  inline static int skyEffect = 0;
-  inline static int valueSensitivity = 60;
-  inline static int countryEnemy = 1;
-  inline static int curvedWorld = 1;
-  inline static int clickRate = 0;
-  inline static int totalUseGame = 0;
-
-  // ---- saved track position ----
-  inline static int indexTypeTerrain = 0;
-  inline static int indexRunTerrain = 0;
-  inline static float pointRunTerrain = 0;
-  inline static float pointHeroTerrain = 0;
-  inline static std::string listCodeTerrain;
-
-  // ---- online play and social data ----
-  inline static std::string fbID = "Null", fbName = "Null", fbLinkAvatar = "Null";
-  inline static PictureRef fbMyAvatar, fbEnemyAvatar;
-  inline static std::vector<std::string> fbAvatarEnemy, fbNameEnemy;
-  inline static std::vector<float> fbHighScore;
-  inline static std::string bonusFacebook = "No";
-  inline static int coinBonusInvite = 300;
-  inline static int coinMaxInvite = 5000;
-  inline static std::string namePlayOnline, nameRoomOnline;
-  inline static std::vector<std::string> listNamePlayer;
-  inline static Color colorListLine{235 / 255.f, 235 / 255.f, 235 / 255.f, 1};
-
-  // ---- score server and link settings (paths on configurable base addresses) ----
-  inline static std::string linkPost = "/PostScoreZK.php";
-  inline static std::string linkGet = "/GetScoreZK.php";
-  inline static std::string linkGetCountry = "/GetScoreCountryZK.php";
-  inline static std::string linkGetDataMultiplayer = "/GetDataMultiplayerZK.php";
-  inline static std::string linkGetMissions = "/GetMissions.php";
-  inline static std::string linkGetChallenge = "/GetChallenge.php";
-  inline static float requestTime = 0.1f;
-  inline static float maxTime = 10.0f;
-  inline static std::string linkIconGame = "/Others/Icons/IconPellmire.png";
-  inline static std::string linkChange = "/Others/ChangeLink.php";
-  inline static std::string linkStoreGame = "?index=0";
-
-  // ---- missions and challenges ----
-  inline static bool newMissions = false, newChallenge = false;
-  inline static std::string dataMissionsUse, dataChallengeUse, dataMissionsNew, dataChallengeNew;
-  inline static std::string dataMissionsOld, dataChallengeOld;
-  inline static int indexItemMissions = 0, totalItemMissions = 0, runItemMissions = 0;
-  inline static int indexBonusMissions = 0, totalBonusMissions = 0;
-  inline static int indexBonusChallenge = 0, totalBonusChallenge = 0;
-  inline static std::vector<std::string> listTextRequire, listTextColect;
-  inline static bool autoGetMissions = true, autoGetChallenge = true;
-
-  // ---- coin pitch state ----
-  inline static float maxPitchCoin = 0.95f, minPitchCoin = 0.75f, pitchCoin = 0.95f;
-  inline static float numChangePith = 0.04f;
-  inline static float oldTime = 0, oldTimePlayCoin = 0;
-
-  // ---- sound (filled at start-up) ----
-  inline static std::vector<Ref<AudioSource>> audioSource;  // the pooled sound players
-  inline static AudioClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove,
-      audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise, audioShowMessage,
-      audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText,
-      audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
-
-  // ---- pictures (filled at start-up) ----
-  inline static std::vector<PictureRef> listIconItem, listIconBonus;
-  inline static PictureRef iconHeadStart, iconScoreBooster, iconAvatarNull;
-
-  // ---- scene references (set by the start-up objects and the main screen) ----
-  inline static Ref<GameObject> containMainGame, containHeroConstruct, containAchievement, containShopItem,
-      containHighScore, containOpenBox;
-  inline static Ref<GameObject> textCoinPlay, textScorePlay, textXPointPlay, textHighScore;
-  inline static Ref<GameObject> itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable;
-  inline static Ref<GameObject> panelShowEatItemsLeft, panelShowEatItemsRight, panelEffectAddPoint,
-      panelHighScoreNow, panelViewEnemy, panelGameGuide, panelMissions, panelChallenge, panelBonus,
-      panelCrackGlass, panelBGEffectBonus, panelTextEffectBonus, panelTextEffectWinLose, panelFakeCity,
-      parentResultOnline;
-  inline static Ref<GameObject> containMesItems, containButtonBuy, containEffectAddPoint;
-  inline static Ref<GameObject> mesSaveMeBox, mesNotEnoughKey, bonusFirstBox, resultOnlineBox;
-  inline static Ref<GameObject> parReborn, parSkisCollider, parSpeedFly;
-  inline static Ref<GameObject> poolTerrains, poolOthers, listResources;
+  /// Every field back to its start value, as a fresh process has it: the saved
+  /// progress, the run and the scene references alike. For tests and for a game
+  /// booted again in the same process; the game itself never resets Modules as a whole.
+  static void RestoreStartValues();
 
   // ---- conversions ----
   /// Digit text to integer: every character counts as a digit (no sign, no
@@ -263,8 +349,9 @@ class Modules {
   /// Moves the object (and optionally its sub-tree) to a named layer.
   static void SetLayer(GameObject& parent, std::string_view layerName, bool includeChildren);
   /// Attaches a copy of an item model to the figure's bone by the model's table; null when it does not fit.
-  static GameObject* SetModelUseItem(GameObject* tran, const std::string& codeBody, const Ref<GameObject>& itemAdd,
-                                     const std::string& nameItem, bool autoScale);
+  static GameObject* SetModelUseItem(GameObject* tran, const std::string& codeBody,
+                                     const Ref<GameObject>& itemAdd, const std::string& nameItem,
+                                     bool autoScale);
   /// Destroys the attached model of that name, if any.
   static void RemoveModelUseItem(GameObject* tran, std::string_view nameItem);
   /// Hides the attached model of that name and returns it.

@@ -1,10 +1,10 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 #include <unordered_map>
 
 #include "platform/Behaviour.h"
+#include "platform/Check.h"
 #include "platform/Log.h"
 
 namespace zk {
@@ -55,6 +55,8 @@ struct Engine::Impl {
 };
 
 Engine::Engine(EngineConfig config) : config_(config), impl_(std::make_unique<Impl>()), random_(config.seed) {
+  // Fixed steps are counted off the accumulator one step at a time; a step of 0 never ends.
+  ZK_CHECK(config.fixedDeltaTime > 0, "the fixed step must be positive");
   previous_ = g_current;
   g_current = this;
 }
@@ -73,7 +75,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-  assert(g_current && "no engine is running");
+  ZK_CHECK(g_current, "no engine is running");
   return *g_current;
 }
 
@@ -593,6 +595,8 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Step(float frameSeconds) {
+  // A frame started from inside a frame would run the phases of both interleaved.
+  ZK_CHECK(!stepping_, "Step called from inside a frame");
   stepping_ = true;
   ++frameCount_;
   unscaledDelta_ = std::max(0.f, frameSeconds);

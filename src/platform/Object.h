@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/Check.h"
+
 namespace zk {
 
 /// Shared flag that outlives its object, so stored handles can tell it is gone.
@@ -37,8 +39,13 @@ class Ref {
   Ref(const Ref<U>& o) : Ref(o.Get()) {}
 
   T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  /// The target; the handle must not be empty (test it first where it may be).
+  T* operator->() const {
+    T* p = Get();
+    ZK_CHECK(p, "use of an empty or destroyed handle");
+    return p;
+  }
+  T& operator*() const { return *operator->(); }
   operator T*() const { return Get(); }
   void Reset() {
     ptr_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "support/FreshGameState.h"
 
 namespace zk::test {
 
@@ -24,8 +25,7 @@ class InRun : public ::testing::Test {
   PageMainGame* page = nullptr;
 
   void SetUp() override {
-    PlayerPrefs::SetBackend(MakeMemoryPreferences());
-    Device::SetBackend(nullptr);
+    RestoreGameState();
     BootGame(engine, {});
     // Loading builds the whole segment pool first.
     for (int i = 0; i < 60 * 60 && engine.ActiveScene() != "MainGame"; ++i) engine.Step(kFrame);
@@ -40,10 +40,7 @@ class InRun : public ::testing::Test {
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
     AdsPackage::Recorded() = {};
   }
-  void TearDown() override {
-    Time::SetTimeScale(1);
-    Modules::indexLanguage = 0;
-  }
+  void TearDown() override { Time::SetTimeScale(1); }
 
   /// Real seconds of frames at 60 per second.
   void Run(float seconds) {

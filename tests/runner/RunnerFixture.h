@@ -21,6 +21,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/HeroController.h"
+#include "support/FreshGameState.h"
 #include "track/BarrierInformation.h"
 
 namespace zk::test {
@@ -46,18 +47,12 @@ class RunnerTest : public ::testing::Test {
   CharacterDef def;
 
   void SetUp() override {
-    PlayerPrefs::SetBackend(MakeMemoryPreferences());
-    Device::SetBackend(nullptr);
+    RestoreGameState();
     AnimationSystem::Install(engine);
     Physics::Install(engine);
     Modules::ResetGame();
     Modules::gameGuide = "NO";
-    Modules::stepGuide = 0;
     Modules::distanceEnemy = 2;
-    Modules::timeFarEnemy = 5;
-    Modules::mesSaveMeBox = nullptr;
-    Modules::panelGameGuide = nullptr;
-    Modules::panelCrackGlass = nullptr;
     std::vector<std::string> errors;
     RosterContent roster = RosterLoader::LoadFile(RosterLoader::DefaultPath(), errors);
     ASSERT_TRUE(errors.empty()) << errors.front();

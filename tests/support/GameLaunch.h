@@ -85,11 +85,12 @@ class GameLaunchTest : public ScratchDirTest {
   GameLaunchTest(std::string prefix, std::string options)
       : ScratchDirTest(std::move(prefix)), options_(std::move(options)) {}
 
-  /// Runs a headless launch of the given length with the input script and returns its report.
-  Json Launch(const std::string& script, double seconds) {
+  /// Runs a headless launch of the given length with the input script and returns its report;
+  /// extraOptions (each followed by a space) go after the fixture's own.
+  Json Launch(const std::string& script, double seconds, const std::string& extraOptions = "") {
     const std::filesystem::path input = dir / "input.txt", report = dir / "report.json";
     std::ofstream(input) << script;
-    const std::string args = "--headless " + options_ + "--seconds " + std::to_string(seconds) +
+    const std::string args = "--headless " + options_ + extraOptions + "--seconds " + std::to_string(seconds) +
                              " --data-dir " + (dir / "data").string() + " --input " + input.string() +
                              " --report " + report.string();
     const LaunchResult r = RunZorvik(args);

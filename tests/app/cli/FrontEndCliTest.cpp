@@ -1,6 +1,7 @@
 // The window and screenshot front ends of the real binary, as a player or CI runs them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 

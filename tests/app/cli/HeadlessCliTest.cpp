@@ -1,6 +1,7 @@
 // Runs the real zorvik binary as a player or CI would.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "support/FreshGameState.h"
 
 namespace zk::test {
 
@@ -17,7 +18,7 @@ class ProgressFixture : public ::testing::Test {
   FakeDevice* device = nullptr;
 
   void SetUp() override {
-    PlayerPrefs::SetBackend(MakeMemoryPreferences());
+    RestoreGameState();
     auto d = std::make_unique<FakeDevice>();
     device = d.get();
     device->now = {2026, 12, 23, 10, 30, 0};
