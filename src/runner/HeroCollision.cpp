@@ -148,7 +148,12 @@ void HeroController::DispatchContact(const Collision& collision) {
       Modules::PlayAudioClipFree(Modules::audioColliderDie);
       ColliderWithBarrier(b->typeFalling);
       return;
-    case TypeCollider::slower: ColliderObjectSlowSpeed(); return;
+    case TypeCollider::slower:
+      ColliderObjectSlowSpeed();
+      // No push-back follows to end this stop of the track: it ends after as long as a
+      // push-back over one lane would take. Left alone it lasted until the next swipe.
+      if (Modules::speedAddMoreUse < 1.0f) Invoke("RemoveSpeedSlow", SlowStumbleSeconds());
+      return;
     default: return;
   }
 }
@@ -188,6 +193,11 @@ void HeroController::ColliderObjectSlowSpeed() {
     statusHero = StatusHero::run;
   }
   Modules::PlayAudioClipFree(Modules::audioCollider);
+}
+
+float HeroController::SlowStumbleSeconds() const {
+  const float speed = numSpeedAct * speedMoveBack;
+  return speed > 0 ? std::fabs(moveLeftRight) / speed : 0.5f;
 }
 
 void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }

@@ -52,14 +52,14 @@ struct HeroClips {
   AnimationClipRef aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
 };
 
-
 class HeroController : public Behaviour, public HeroClips, public HeroMovement {
  public:
   ZK_BEHAVIOUR(HeroController, ZK_METHOD(HeroController, UpdateFarEnemy),
                ZK_METHOD(HeroController, CheckCeintBlock), ZK_METHOD(HeroController, ShowBoxSaveMe),
                ZK_METHOD(HeroController, SetBackObjectFollow), ZK_METHOD(HeroController, ReStart),
                ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide),
-               ZK_METHOD(HeroController, UpdateXPoint), ZK_METHOD(HeroController, EndLostSkis))
+               ZK_METHOD(HeroController, UpdateXPoint), ZK_METHOD(HeroController, EndLostSkis),
+               ZK_METHOD(HeroController, RemoveSpeedSlow))
 
   // ---- identity and menu data (asset) ----
   std::string idHero = "001";
@@ -234,6 +234,8 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   void SetBackObjectFollow();
   /// The chaser one step further away (scheduled).
   void UpdateFarEnemy();
+  /// How long a stumble on a slowing obstacle stops the track: a push-back over one lane.
+  float SlowStumbleSeconds() const;
   /// Every 0.5 s: locks the head-start button while something is overhead.
   void CheckCeintBlock();
 
