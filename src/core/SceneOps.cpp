@@ -55,6 +55,17 @@ void DestroyChildren(const Ref<GameObject>& object) {
     if (GameObject* o = c) Engine::Current().Destroy(o);
 }
 
+GameObject& MusicObject() {
+  Engine& engine = Engine::Current();
+  if (GameObject* music = engine.FindRoot("Music"); music && !music->IsDestroying()) {
+    music->SetActive(true);
+    return *music;
+  }
+  GameObject* music = engine.CreateObject("Music");
+  engine.DontDestroyOnLoad(music);
+  return *music;
+}
+
 namespace {
 Text* LabelOf(const Ref<GameObject>& o) {
   if (!o) return nullptr;
