@@ -308,7 +308,6 @@ std::vector<std::string> TrackCheck::GroundHoles(const SegmentDef& s, const std:
   // A top this close to the running surface (y = 0) reads as ground the runner stands
   // on; a solid carries it when its top is as close to the drawn one.
   constexpr float kRunningBand = 0.6f, kCarry = 0.6f;
-  constexpr float kLaneWidth = 5.0f;
   std::vector<std::string> out;
   cell = std::max(cell, 0.05f);
   auto covers = [](const GroundBox& b, float x, float z) {

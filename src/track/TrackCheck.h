@@ -33,6 +33,8 @@ class TrackCheck {
   /// Lanes a runner can stand in: the three of the track and the outer lanes -2 and +2
   /// that one swipe outwards from an edge lane reaches (still inside the world).
   static constexpr int kOuterLane = 2;
+  /// Lane spacing of the content: lane n lies at x = n * kLaneWidth.
+  static constexpr float kLaneWidth = 5.0f;
 
   /// Stretches where a lane (-2 to +2, at its centre line) shows ground at running
   /// height but nothing solid carries the runner there: it would fall through what it

@@ -18,7 +18,7 @@ namespace zk {
 class TrackGeometry {
  public:
   /// Lane spacing: lane n lies at x = n * kLaneWidth.
-  static constexpr float kLaneWidth = 5.0f;
+  static constexpr float kLaneWidth = TrackCheck::kLaneWidth;
   /// Width of a train or barrier body.
   static constexpr float kBodyWidth = 4.2f;
   /// Length of one collapsing piece of the high road.
