@@ -514,5 +514,25 @@ TEST_F(RunnerTest, ASoftObstacleStopsTheTrackForAMomentOnly) {
   EXPECT_NEAR(Pos().z, 0, 0.5);
 }
 
+// A push-back whose way back is blocked (the runner wedged against a body it cannot
+// pass, as after a continue beside the trains that carry a runner over a gap) is a
+// squeeze: the runner falls into the screen. It used to push on for ever, the track
+// stopped by the stumble and the run standing still in play.
+TEST_F(RunnerTest, APushBackThatCannotGetBackIsASqueeze) {
+  SpawnRunning();
+  // The runner came from the left lane and is pressed against a body on its left (here
+  // the side of raised ground, which the squeeze test of obstacles does not see): the side
+  // contact stumbles it and pushes it back into that body, with no new contact.
+  hero->oldPointBefore = {-5, 0, 0};
+  Box("Ledge", {-1.2f, 3, 0}, {1.6f, 6, 40}, "KVL-Terrain");
+  ASSERT_GE(Until([&] { return !hero->doneBackHero; }, 1), 0) << "no stumble";
+  ASSERT_EQ(Modules::speedAddMoreUse, 0) << "the stumble stops the track";
+  ASSERT_GE(Until([&] { return Modules::statusGame != StatusGame::play; }, 3), 0)
+      << "still pushing back at x=" << Pos().x;
+  EXPECT_EQ(Modules::statusGame, StatusGame::over);
+  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::dieBackScene);
+  EXPECT_FALSE(hero->mesStartBack);
+}
+
 }  // namespace
 }  // namespace zk::test
