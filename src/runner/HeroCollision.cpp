@@ -253,7 +253,8 @@ void HeroController::RunBackHero() {
   // under one): a squeeze as well. Left alone the push-back, and the stop of the track
   // that came with its stumble, lasted for ever.
   backTimeLeft -= Time::DeltaTime();
-  const bool held = backTimeLeft <= 0;
+  // After a death the push-back goes on in the over state; only a running run is stuck.
+  const bool held = backTimeLeft <= 0 && Modules::statusGame == StatusGame::play;
   if (squeezed || held) {
     if (Modules::useSkis) {
       RebornSkis();  // it clears what is around; the way back gets another allowance

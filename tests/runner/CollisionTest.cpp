@@ -534,5 +534,18 @@ TEST_F(RunnerTest, APushBackThatCannotGetBackIsASqueeze) {
   EXPECT_FALSE(hero->mesStartBack);
 }
 
+// The push-back that follows a death runs on in the over state; held there it is not
+// a second death (no second clip, no second continue offer).
+TEST_F(RunnerTest, AHeldPushBackAfterADeathDiesNoSecondTime) {
+  SpawnRunning();
+  hero->oldPointBefore = {-5, 0, 0};
+  Box("Ledge", {-1.2f, 3, 0}, {1.6f, 6, 40}, "KVL-Terrain");
+  hero->ColliderWithBarrier(TypeFalling::front);
+  ASSERT_TRUE(hero->mesStartBack);
+  Seconds(2);
+  EXPECT_EQ(Modules::statusGame, StatusGame::over);
+  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::dieFront);
+}
+
 }  // namespace
 }  // namespace zk::test
