@@ -12,10 +12,10 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Image.h"
-#include "store/ButtonItemBuy.h"
+#include "runner/CameraController.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
-#include "runner/CameraController.h"
+#include "store/ButtonItemBuy.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
@@ -110,7 +110,9 @@ void PageMainGame::ResetGame() {
   SceneOps::Show(containUIMenu, true);
   SceneOps::Show(containUIPlay, false);
   SceneOps::SetText(textCoinPlay, "0");
-  Modules::PlayAudioClipLoop(Modules::audioBackgrond, gameObject());
+  // On the music object rather than this one: this one is hidden with the main screen
+  // whenever a page opens, and the music would stop at every run's end.
+  Modules::PlayAudioClipLoop(Modules::audioBackgrond, SceneOps::MusicObject());
   SceneOps::SetTrigger(&gameObject(), "TriReset");
   // The camera's follow disables this controller once the move-in ends.
   if (auto* animator = gameObject().GetComponent<Animator>()) animator->SetEnabled(true);
@@ -285,8 +287,8 @@ void PageMainGame::CreateCharacters() {
 bool PageMainGame::CheckNoMessageShow() const {
   for (const Ref<GameObject>* box :
        {&mesSetting, &mesPauseGame, &mesSaveMeBox, &mesNotEnoughKey, &getSkisBox, &getKeysBox, &missionsBox,
-        &challengeBox, &listLanguageBox, &mesCountTime, &rateBox, &shareFBBox, &inviteFBBox, &networkBox, &roomBox,
-        &findOpponentsBox, &bonusFirstBox, &resultOnlineBox})
+        &challengeBox, &listLanguageBox, &mesCountTime, &rateBox, &shareFBBox, &inviteFBBox, &networkBox,
+        &roomBox, &findOpponentsBox, &bonusFirstBox, &resultOnlineBox})
     if (SceneOps::IsShown(*box)) return false;
   return true;
 }
@@ -387,11 +389,16 @@ void PageMainGame::UpdateNeedKeys(int total) {
 
 void PageMainGame::ChangeAllLanguage() {
   const std::pair<Ref<GameObject>*, const Texts*> labels[] = {
-      {&textTapToPlay, &AllLanguages::menuTapToPlay},     {&textButMission, &AllLanguages::menuMissions},
-      {&textButChallenge, &AllLanguages::menuChallenge},  {&textButUpVideo, &AllLanguages::menuUpVideo},
-      {&textButTopRun, &AllLanguages::menuTopRun},        {&textButHero, &AllLanguages::menuHero},
-      {&textButShop, &AllLanguages::menuShop},            {&textButOnline, &AllLanguages::menuOnline},
-      {&textButApply, &AllLanguages::menuApply},          {&textButCancel, &AllLanguages::menuCancel},
+      {&textTapToPlay, &AllLanguages::menuTapToPlay},
+      {&textButMission, &AllLanguages::menuMissions},
+      {&textButChallenge, &AllLanguages::menuChallenge},
+      {&textButUpVideo, &AllLanguages::menuUpVideo},
+      {&textButTopRun, &AllLanguages::menuTopRun},
+      {&textButHero, &AllLanguages::menuHero},
+      {&textButShop, &AllLanguages::menuShop},
+      {&textButOnline, &AllLanguages::menuOnline},
+      {&textButApply, &AllLanguages::menuApply},
+      {&textButCancel, &AllLanguages::menuCancel},
       {&textFindOpponents, &AllLanguages::menuFindOpponents},
       {&textTitleBonusFirst, &AllLanguages::playBonusTitle},
       {&textContentBonusFirst, &AllLanguages::playBonusContent},

@@ -43,6 +43,10 @@ void SetImageEnabled(const Ref<GameObject>& image, bool enabled);
 void PlayParticles(const Ref<GameObject>& effect);
 /// Destroys every child of the object.
 void DestroyChildren(const Ref<GameObject>& object);
+/// The object whose own player plays the looped music (PlayAudioClipLoop): a root named
+/// "Music", kept across scene loads and never hidden, made on first use. The main screen's
+/// object is hidden whenever a page opens (a run's end included), which would stop it.
+GameObject& MusicObject();
 /// The behaviour T on the named child of a page container ("MainCamera", "CamContent").
 template <class T>
 T* PageBehaviour(const Ref<GameObject>& container, std::string_view child) {

@@ -148,7 +148,12 @@ void HeroController::DispatchContact(const Collision& collision) {
       Modules::PlayAudioClipFree(Modules::audioColliderDie);
       ColliderWithBarrier(b->typeFalling);
       return;
-    case TypeCollider::slower: ColliderObjectSlowSpeed(); return;
+    case TypeCollider::slower:
+      ColliderObjectSlowSpeed();
+      // No push-back follows to end this stop of the track: it ends after as long as a
+      // push-back over one lane would take. Left alone it lasted until the next swipe.
+      if (Modules::speedAddMoreUse < 1.0f) Invoke("RemoveSpeedSlow", SlowStumbleSeconds());
+      return;
     default: return;
   }
 }
@@ -190,6 +195,11 @@ void HeroController::ColliderObjectSlowSpeed() {
   Modules::PlayAudioClipFree(Modules::audioCollider);
 }
 
+float HeroController::SlowStumbleSeconds() const {
+  const float speed = numSpeedAct * speedMoveBack;
+  return speed > 0 ? std::fabs(moveLeftRight) / speed : 0.5f;
+}
+
 void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
 
 void HeroController::GetCollWhenBack() {
@@ -206,10 +216,18 @@ void HeroController::BackHero(float timeMore) {
   numberLaneNew = numberLaneOld;
   speedBack = numSpeedAct * speedMoveBack * timeMore;
   if (oldPointBefore.x < transform().Position().x) sightCheckBack = -1;
+  backTimeLeft = PushBackAllowance();
   doneBackHero = false;
   SetBodyMode(false, false, true);
   mesStartMove = false;
   mesStartBack = true;
+}
+
+float HeroController::PushBackAllowance() const {
+  // Twice the time the way back takes at the push-back's speed: a runner still on its
+  // way then is held by something it cannot pass.
+  const float way = std::fabs(oldPointBefore.x - transform().Position().x);
+  return speedBack > 0 ? 2.f * way / speedBack + 0.25f : 0.25f;
 }
 
 void HeroController::HandleBackHero(float timeMore) {
@@ -225,16 +243,27 @@ void HeroController::RunBackHero() {
   // Squeezed into an obstacle on the way back. The body's centre is tested: the
   // feet rest on the top face of whatever the runner stands on.
   const Vector3 body = myCollider ? myCollider->transform.Position() : transform().Position();
-  for (const Ref<Collider>& ref : listCollCheck) {
-    Collider* c = ref.Get();
-    if (!c || !c->GetBounds().Contains(body)) continue;
-    if (Modules::useSkis) {
-      RebornSkis();
+  bool squeezed = false;
+  for (const Ref<Collider>& ref : listCollCheck)
+    if (Collider* c = ref.Get(); c && c->GetBounds().Contains(body)) {
+      squeezed = true;
       break;
     }
-    ColliderWithBarrier(TypeFalling::backScene);
-    mesStartBack = false;
-    return;
+  // Held on the way back (wedged against a body the test above does not see, or pressed
+  // under one): a squeeze as well. Left alone the push-back, and the stop of the track
+  // that came with its stumble, lasted for ever.
+  backTimeLeft -= Time::DeltaTime();
+  // After a death the push-back goes on in the over state; only a running run is stuck.
+  const bool held = backTimeLeft <= 0 && Modules::statusGame == StatusGame::play;
+  if (squeezed || held) {
+    if (Modules::useSkis) {
+      RebornSkis();  // it clears what is around; the way back gets another allowance
+      if (held) backTimeLeft = PushBackAllowance();
+    } else {
+      ColliderWithBarrier(TypeFalling::backScene);
+      mesStartBack = false;
+      return;
+    }
   }
   const Vector3 p = transform().Position();
   const Vector3 target{oldPointBefore.x, p.y, 0};

@@ -99,7 +99,10 @@ void HeroController::CheckWorldBounds() {
     SetDownBonusRoad(0);
     return;
   }
-  if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
+  // The outer lanes sit exactly on the side bounds; a contact in the physics step can
+  // leave a runner there a few millionths of a unit beyond, and it is still in its lane.
+  constexpr float kSideSlack = 1e-4f;
+  if (p.y < -50.0f || p.x > 10.0f + kSideSlack || p.x < -10.0f - kSideSlack) {
     Modules::startViewOnline = false;
     Modules::statusGame = StatusGame::over;
     Modules::HandleGameOver();

@@ -52,14 +52,14 @@ struct HeroClips {
   AnimationClipRef aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft, aniSideRight, aniCallSkis;
 };
 
-
 class HeroController : public Behaviour, public HeroClips, public HeroMovement {
  public:
   ZK_BEHAVIOUR(HeroController, ZK_METHOD(HeroController, UpdateFarEnemy),
                ZK_METHOD(HeroController, CheckCeintBlock), ZK_METHOD(HeroController, ShowBoxSaveMe),
                ZK_METHOD(HeroController, SetBackObjectFollow), ZK_METHOD(HeroController, ReStart),
                ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide),
-               ZK_METHOD(HeroController, UpdateXPoint), ZK_METHOD(HeroController, EndLostSkis))
+               ZK_METHOD(HeroController, UpdateXPoint), ZK_METHOD(HeroController, EndLostSkis),
+               ZK_METHOD(HeroController, RemoveSpeedSlow))
 
   // ---- identity and menu data (asset) ----
   std::string idHero = "001";
@@ -109,6 +109,8 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   bool hideMeshBonus = false, overBonusRoad = false;
   bool mesStartBack = false;
   float speedBack = 1.0f;
+  /// Game seconds the running push-back may still take before it counts as held.
+  float backTimeLeft = 0;
   bool doneBackHero = true;
   int sightCheckBack = 1;
   /// Hoverboard wall ride: 0 none, 1 wall on the left, 2 wall on the right.
@@ -234,6 +236,10 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   void SetBackObjectFollow();
   /// The chaser one step further away (scheduled).
   void UpdateFarEnemy();
+  /// How long a stumble on a slowing obstacle stops the track: a push-back over one lane.
+  float SlowStumbleSeconds() const;
+  /// Game seconds a push-back from here may take before the runner counts as held (squeezed).
+  float PushBackAllowance() const;
   /// Every 0.5 s: locks the head-start button while something is overhead.
   void CheckCeintBlock();
 

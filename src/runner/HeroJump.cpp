@@ -185,8 +185,8 @@ void HeroController::SetFallJumpHero() {
         oldPointBefore = transform().Position();
         if (GameObject* track = Engine::Current().Find("MainCamera"))
           SceneOps::CallOn(track, "SetBonusScene");
-        if (CameraController* cam = SceneOps::MainCameraRig())
-          Modules::PlayAudioClipLoop(Modules::audioRoadBonus, cam->gameObject());
+        // The bonus road's music takes over the background music's player.
+        Modules::PlayAudioClipLoop(Modules::audioRoadBonus, SceneOps::MusicObject());
         SceneOps::SetTrigger(Modules::panelBGEffectBonus, "TriClose");
       }
       return;

@@ -303,6 +303,50 @@ bool TrackCheck::Passable(const SegmentDef& s, const TrackContent& content, floa
   return true;
 }
 
+std::vector<std::string> TrackCheck::GroundHoles(const SegmentDef& s, const std::vector<GroundBox>& drawn,
+                                                 const std::vector<GroundBox>& solid, float cell) {
+  // A top this close to the running surface (y = 0) reads as ground the runner stands
+  // on; a solid carries it when its top is as close to the drawn one.
+  constexpr float kRunningBand = 0.6f, kCarry = 0.6f;
+  std::vector<std::string> out;
+  cell = std::max(cell, 0.05f);
+  auto covers = [](const GroundBox& b, float x, float z) {
+    return x >= b.x0 && x <= b.x1 && z >= b.z0 && z <= b.z1;
+  };
+  for (int lane = -kOuterLane; lane <= kOuterLane; ++lane) {
+    const float x = static_cast<float>(lane) * kLaneWidth;
+    float holeStart = -1, holeEnd = -1;
+    auto flush = [&] {
+      if (holeStart < 0) return;
+      out.push_back(Where(s) + ": lane " + std::to_string(lane) +
+                    " shows ground from z=" + Number(holeStart) + " to z=" + Number(holeEnd) +
+                    " with nothing solid under it; the runner would fall through");
+      holeStart = -1;
+    };
+    for (float z = 0.5f * cell; z < s.length; z += cell) {
+      bool hole = false;
+      for (const GroundBox& d : drawn) {
+        if (!covers(d, x, z) || std::fabs(d.top) > kRunningBand) continue;
+        const bool carried = std::any_of(solid.begin(), solid.end(), [&](const GroundBox& b) {
+          return covers(b, x, z) && std::fabs(b.top - d.top) <= kCarry;
+        });
+        if (!carried) {
+          hole = true;
+          break;
+        }
+      }
+      if (hole) {
+        if (holeStart < 0) holeStart = z - 0.5f * cell;
+        holeEnd = z + 0.5f * cell;
+      } else {
+        flush();
+      }
+    }
+    flush();
+  }
+  return out;
+}
+
 std::vector<std::string> TrackCheck::CheckContent(const TrackContent& c) {
   std::vector<std::string> out;
   const int front = c.settings.maxShowTerrainFront;

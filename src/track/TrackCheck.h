@@ -22,8 +22,27 @@
 
 namespace zk {
 
+/// An upright box of a segment's look or collision, in segment space (x across,
+/// z from the segment's start): its extents and the height of its top.
+struct GroundBox {
+  float x0 = 0, x1 = 0, z0 = 0, z1 = 0, top = 0;
+};
+
 class TrackCheck {
  public:
+  /// Lanes a runner can stand in: the three of the track and the outer lanes -2 and +2
+  /// that one swipe outwards from an edge lane reaches (still inside the world).
+  static constexpr int kOuterLane = 2;
+  /// Lane spacing of the content: lane n lies at x = n * kLaneWidth.
+  static constexpr float kLaneWidth = 5.0f;
+
+  /// Stretches where a lane (-2 to +2, at its centre line) shows ground at running
+  /// height but nothing solid carries the runner there: it would fall through what it
+  /// sees. One message per stretch, empty when there is none. Over a gap nothing is
+  /// drawn at running height, so a gap is no hole.
+  static std::vector<std::string> GroundHoles(const SegmentDef& segment, const std::vector<GroundBox>& drawn,
+                                              const std::vector<GroundBox>& solid, float cell = 1.0f);
+
   /// Track speeds (world units per second) the passability check uses:
   /// from the run's start speed to just past the maximum.
   static std::vector<float> CheckedSpeeds(const TrackContent& content);

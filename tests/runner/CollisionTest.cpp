@@ -477,5 +477,75 @@ TEST_F(RunnerTest, SuperSneakersReachATrainRoofAndTheRunnerRunsOnIt) {
   EXPECT_EQ(hero->statusHero, StatusHero::run);
 }
 
+/// Moves its object towards -z at the track's speed: a base speed times the stumble factor.
+class TrackSlide : public Behaviour {
+ public:
+  float speed = 0;
+
+ protected:
+  void LateUpdate() override {
+    Vector3 p = transform().Position();
+    transform().SetPosition({p.x, p.y, p.z - speed * Modules::speedAddMoreUse * Time::DeltaTime()});
+  }
+};
+
+// A soft obstacle (a slowing barrier, as the track's bushes) stumbles the runner without
+// a push-back: the track stops for a moment and the chaser comes close, then the run goes
+// on by itself. The stop used to last until the player's next swipe: with no input the
+// run stood still in play, the score stuck, for as long as nobody touched the screen.
+TEST_F(RunnerTest, ASoftObstacleStopsTheTrackForAMomentOnly) {
+  SpawnRunning();
+  GameObject* soft = Obstacle(0, 8, {4.2f, 0.6f, 3}, TypeBarrier::slowSpeed);
+  soft->AddComponent<TrackSlide>()->speed = 17;
+  ASSERT_GE(Until([&] { return Modules::speedAddMoreUse == 0; }, 2), 0) << "the stumble stops the track";
+  EXPECT_EQ(hero->typeCollider, TypeCollider::slower);
+  EXPECT_EQ(Modules::distanceEnemy, 1) << "the chaser comes close";
+  EXPECT_TRUE(hero->doneBackHero) << "no push-back";
+  const float resumed = Until([&] { return Modules::speedAddMoreUse == 1; }, 3);
+  ASSERT_GE(resumed, 0) << "the track never moved again";
+  EXPECT_LE(resumed, 1.0f);
+  // The runner gets past it and runs on, in play and in its lane.
+  ASSERT_GE(Until([&] { return soft->transform.Position().z + 1.5f < Pos().z - 1; }, 3), 0)
+      << "the runner is held behind the obstacle";
+  Seconds(1);
+  EXPECT_EQ(Modules::statusGame, StatusGame::play);
+  EXPECT_EQ(Modules::speedAddMoreUse, 1);
+  EXPECT_NEAR(Pos().x, 0, 1e-3);
+  EXPECT_NEAR(Pos().z, 0, 0.5);
+}
+
+// A push-back whose way back is blocked (the runner wedged against a body it cannot
+// pass, as after a continue beside the trains that carry a runner over a gap) is a
+// squeeze: the runner falls into the screen. It used to push on for ever, the track
+// stopped by the stumble and the run standing still in play.
+TEST_F(RunnerTest, APushBackThatCannotGetBackIsASqueeze) {
+  SpawnRunning();
+  // The runner came from the left lane and is pressed against a body on its left (here
+  // the side of raised ground, which the squeeze test of obstacles does not see): the side
+  // contact stumbles it and pushes it back into that body, with no new contact.
+  hero->oldPointBefore = {-5, 0, 0};
+  Box("Ledge", {-1.2f, 3, 0}, {1.6f, 6, 40}, "KVL-Terrain");
+  ASSERT_GE(Until([&] { return !hero->doneBackHero; }, 1), 0) << "no stumble";
+  ASSERT_EQ(Modules::speedAddMoreUse, 0) << "the stumble stops the track";
+  ASSERT_GE(Until([&] { return Modules::statusGame != StatusGame::play; }, 3), 0)
+      << "still pushing back at x=" << Pos().x;
+  EXPECT_EQ(Modules::statusGame, StatusGame::over);
+  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::dieBackScene);
+  EXPECT_FALSE(hero->mesStartBack);
+}
+
+// The push-back that follows a death runs on in the over state; held there it is not
+// a second death (no second clip, no second continue offer).
+TEST_F(RunnerTest, AHeldPushBackAfterADeathDiesNoSecondTime) {
+  SpawnRunning();
+  hero->oldPointBefore = {-5, 0, 0};
+  Box("Ledge", {-1.2f, 3, 0}, {1.6f, 6, 40}, "KVL-Terrain");
+  hero->ColliderWithBarrier(TypeFalling::front);
+  ASSERT_TRUE(hero->mesStartBack);
+  Seconds(2);
+  EXPECT_EQ(Modules::statusGame, StatusGame::over);
+  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::dieFront);
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -147,8 +147,9 @@ TEST_F(RunnerTest, WorldBoundsAreInclusive) {
   struct Case {
     Vector3 at;
     bool ends;
-  } cases[] = {{{10.0f, 0, 0}, false},   {{10.001f, 0, 0}, true}, {{-10.0f, 0, 0}, false},
-               {{-10.001f, 0, 0}, true}, {{0, -50.0f, 0}, false}, {{0, -50.01f, 0}, true}};
+  } cases[] = {{{10.0f, 0, 0}, false},  {{10.00001f, 0, 0}, false}, {{10.001f, 0, 0}, true},
+               {{-10.0f, 0, 0}, false}, {{-10.001f, 0, 0}, true},   {{0, -50.0f, 0}, false},
+               {{0, -50.01f, 0}, true}};
   SpawnRunning();
   for (const Case& c : cases) {
     Modules::statusGame = StatusGame::play;

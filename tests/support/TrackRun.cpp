@@ -84,7 +84,7 @@ bool TrackRun::Start(std::string& error) {
   }
   // From here the runner is a display copy: it runs on the spot without a body,
   // so it touches nothing and the run cannot end.
-  if (Modules::mainCharacter)
+  if (Modules::mainCharacter && !options_.playRunner)
     if (auto* hero = Modules::mainCharacter->GetComponent<HeroController>()) hero->SetupShowMenu(1);
   poolObjects_ = PoolObjects();
   lastFlight_ = lastBonus_ = lastCrash_ = engine_.Time();
@@ -96,10 +96,14 @@ bool TrackRun::Frame() {
   const TerrainInformation* firstBefore =
       track_->listShowTerrain.empty() ? nullptr : track_->listShowTerrain.front().Get();
   const float before = Modules::scorePlayer;
+  const StatusGame stateBefore = Modules::statusGame;
   engine_.Step(1.f / options_.fps);
   ++stats_.frames;
   stats_.topSpeed = std::max(stats_.topSpeed, Modules::speedGame);
-  if (Modules::scorePlayer < before) Problem("the score went down");
+  // A played runner ends runs; the next one starts from 0 through the menu.
+  const bool newRun =
+      options_.playRunner && (stateBefore != StatusGame::play || Modules::statusGame != StatusGame::play);
+  if (Modules::scorePlayer < before && !newRun) Problem("the score went down");
   const bool recycled =
       !track_->listShowTerrain.empty() && track_->listShowTerrain.front().Get() != firstBefore;
   stats_.recycles += recycled;
@@ -113,7 +117,8 @@ bool TrackRun::Frame() {
 
 void TrackRun::CheckChain() {
   const auto& chain = track_->listShowTerrain;
-  const bool bonus = phase_ == Phase::bonusIntro || phase_ == Phase::bonusRoad;
+  const bool bonus = phase_ == Phase::bonusIntro || phase_ == Phase::bonusRoad || Modules::useBonus ||
+                     Modules::statusGame == StatusGame::bonusEffect;
   if (!bonus && static_cast<int>(chain.size()) != track_->maxShowTerrainFront)
     Problem("the chain holds " + std::to_string(chain.size()) + " segments");
   if (chain.empty()) return;
@@ -133,6 +138,7 @@ void TrackRun::CheckChain() {
 }
 
 void TrackRun::Script() {
+  if (options_.playRunner) return;
   const double now = engine_.Time();
   switch (phase_) {
     case Phase::run:

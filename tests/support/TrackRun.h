@@ -25,6 +25,9 @@ class TrackRun {
     float bonusEvery = 150;
     /// Seconds of play between two crashes followed by a continue.
     float crashEvery = 95;
+    /// The runner plays for real (it touches the track and can crash, fly and ride
+    /// bonus roads); the scripted flights, bonus roads and crashes are then off.
+    bool playRunner = false;
   };
 
   struct Stats {

@@ -38,7 +38,6 @@ struct Layout {
 /// Names a case in test listings.
 void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
 
-
 class Passability : public ::testing::TestWithParam<Layout> {
  protected:
   void SetUp() override { test::ResetTrackState(); }
@@ -180,6 +179,53 @@ TEST(TrackCheck, ContentRulesNameTheSegmentAndTheProblem) {
   EXPECT_EQ(Count(m, "no bonus scene"), 1);
   EXPECT_EQ(Count(m, "not passable"), 0);
 }
+
+// The ground rule on a 20-long segment: boxes of look and of collision in segment
+// space (x across, z from the start), checked at the centre line of lanes -2 to +2.
+struct GroundCase {
+  const char* name;
+  std::vector<GroundBox> drawn, solid;
+  std::vector<std::string> holes;  // the lane and z range of each message, in order
+};
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
+
+class GroundRule : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(GroundRule, FindsGroundThatCarriesNothing) {
+  SegmentDef s;
+  s.code = "G01";
+  s.length = 20;
+  const GroundCase& c = GetParam();
+  const std::vector<std::string> m = TrackCheck::GroundHoles(s, c.drawn, c.solid);
+  ASSERT_EQ(m.size(), c.holes.size()) << (m.empty() ? "no message" : m[0]);
+  for (size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(c.holes[i]), std::string::npos) << m[i];
+}
+
+// An outer lane (x = -10) drawn over the whole segment, as the shoulders of a place are.
+const GroundBox kOuterTop{-12.5f, -7.5f, 0, 20, 0};
+const GroundBox kOuterSolid{-12.5f, -7.5f, 0, 20, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroundRule,
+    ::testing::Values(
+        GroundCase{"solid under what is drawn", {kOuterTop}, {kOuterSolid}, {}},
+        GroundCase{
+            "outer lane drawn, nothing solid", {kOuterTop}, {}, {"lane -2 shows ground from z=0 to z=20"}},
+        GroundCase{"solid stops short",
+                   {kOuterTop},
+                   {{-12.5f, -7.5f, 0, 12, 0}},
+                   {"lane -2 shows ground from z=12 to z=20"}},
+        GroundCase{"two holes in one lane",
+                   {{7.5f, 12.5f, 0, 20, 0}},
+                   {{7.5f, 12.5f, 5, 15, 0}},
+                   {"lane 2 shows ground from z=0 to z=5", "lane 2 shows ground from z=15 to z=20"}},
+        GroundCase{"a raised pavement over ground a full step lower",
+                   {{7.5f, 12.5f, 0, 20, 0.3f}},
+                   {{7.5f, 12.5f, 0, 20, -0.5f}},
+                   {"lane 2 shows ground"}},
+        GroundCase{"water far below a gap is no ground", {{-2.5f, 2.5f, 0, 20, -8.9f}}, {}, {}},
+        GroundCase{"girders beside the centre line are no ground", {{-1.35f, -0.85f, 0, 20, 0}}, {}, {}},
+        GroundCase{"a lamp post top high above is no ground", {{9.8f, 10.2f, 4, 5, 7.6f}}, {}, {}}));
 
 }  // namespace
 }  // namespace zk

@@ -15,6 +15,7 @@
 #include "track/BarrierInformation.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainInformation.h"
+#include "track/TrackCheck.h"
 
 namespace zk {
 
@@ -56,16 +57,26 @@ std::shared_ptr<const SegmentParts> MakeParts(const SegmentDef& def) {
   auto parts = std::make_shared<SegmentParts>();
   parts->def = def;
   const TrackLook& look = LookByName(def.look);
-  parts->deck = TrackMeshes::Make(TrackGeometry::Deck(def, look));
+  // The ground a runner sees must carry it: the content check's rule, on the shapes made here.
+  std::vector<GroundBox> drawn, solid;
+  const ShapeListRef deck = TrackGeometry::Deck(def, look);
+  TrackGeometry::CollectGround(*deck, {}, def.length, drawn, solid);
+  parts->deck = TrackMeshes::Make(deck);
   if (def.ground == GroundKind::sky)
     for (const auto& [at, piece] : TrackGeometry::RoadPieces(def, look)) {
+      TrackGeometry::CollectGround(*piece, at, def.length, drawn, solid);
       // Every piece of a kind looks the same: share the first one's meshes.
       if (parts->pieces.empty() || parts->pieces.front().second.shapes != piece)
         parts->pieces.push_back({at, TrackMeshes::Make(piece)});
       else
         parts->pieces.push_back({at, parts->pieces.front().second});
     }
-  if (def.scenery) parts->surroundings = TrackMeshes::Make(TrackGeometry::Surroundings(def, look));
+  if (def.scenery) {
+    const ShapeListRef sides = TrackGeometry::Surroundings(def, look);
+    TrackGeometry::CollectGround(*sides, {}, def.length, drawn, solid);
+    parts->surroundings = TrackMeshes::Make(sides);
+  }
+  for (const std::string& hole : TrackCheck::GroundHoles(def, drawn, solid)) Log::Error(hole);
   parts->coin = TrackMeshes::Make(TrackGeometry::Coin(look));
   for (size_t i = 0; i < def.obstacles.size(); ++i) {
     const ObstacleDef& o = def.obstacles[i];

@@ -83,11 +83,17 @@ ShapeListRef TrackGeometry::Deck(const SegmentDef& s, const TrackLook& look) {
       out->Box({x, -9.f, cz}, {kLaneWidth, 0.2f, len}, look.water);
     }
   }
-  // Shoulders and lane separators.
+  // Shoulders, the outer lanes beyond them, and lane separators. A swipe outwards from
+  // lane -1 or +1 takes the runner to x = -10 or +10, still inside the world: the outer
+  // lanes are solid along the whole segment (gaps and bridges included), like the ground
+  // drawn there.
   for (float side : {-1.f, 1.f}) {
     const float x = side * (1.5f * kLaneWidth + 0.5f);
     out->Box({x, -0.25f, 0}, {1.0f, 0.5f, s.length},
              s.ground == GroundKind::street ? look.kerb : Shade(look.ground, 0.9f));
+    const float outer = side * 2.f * kLaneWidth;
+    out->Solid({outer, -0.5f, 0}, {kLaneWidth, 1.0f, s.length});
+    out->Box({outer + side * 0.5f, -0.3f, 0}, {kLaneWidth - 1.f, 0.6f, s.length}, Shade(look.ground, 0.95f));
     if (s.ground == GroundKind::street)
       for (float z = 3.f; z < s.length; z += 6.f)
         out->Box({side * 0.5f * kLaneWidth, 0.01f, z - half}, {0.22f, 0.02f, 3.f}, look.laneMark);
@@ -99,6 +105,30 @@ ShapeListRef TrackGeometry::Deck(const SegmentDef& s, const TrackLook& look) {
   Rails(*out, s, look);
   Structures(*out, s, look);
   return out;
+}
+
+void TrackGeometry::CollectGround(const ShapeList& shapes, Vector3 offset, float segmentLength,
+                                  std::vector<GroundBox>& drawn, std::vector<GroundBox>& solid) {
+  const float half = 0.5f * segmentLength;
+  auto box = [&](Vector3 c, Vector3 size) {
+    c = c + offset;
+    return GroundBox{c.x - 0.5f * size.x, c.x + 0.5f * size.x, c.z - 0.5f * size.z + half,
+                     c.z + 0.5f * size.z + half, c.y + 0.5f * size.y};
+  };
+  // Round shapes and ramps are props, not ground; a tilted solid carries nothing flat.
+  for (const Shape& sh : shapes.shapes)
+    if (sh.kind == ShapeKind::box) drawn.push_back(box(sh.center, sh.size));
+  for (const SolidBox& b : shapes.solids)
+    if (b.pitch == 0) solid.push_back(box(b.center, b.size));
+}
+
+std::vector<std::string> TrackGeometry::GroundHoles(const SegmentDef& s, const TrackLook& look) {
+  std::vector<GroundBox> drawn, solid;
+  CollectGround(*Deck(s, look), {}, s.length, drawn, solid);
+  if (s.ground == GroundKind::sky)
+    for (const auto& [at, piece] : RoadPieces(s, look)) CollectGround(*piece, at, s.length, drawn, solid);
+  if (s.scenery) CollectGround(*Surroundings(s, look), {}, s.length, drawn, solid);
+  return TrackCheck::GroundHoles(s, drawn, solid);
 }
 
 void TrackGeometry::Rails(ShapeList& out, const SegmentDef& s, const TrackLook& look) {
@@ -138,27 +168,29 @@ void TrackGeometry::Structures(ShapeList& out, const SegmentDef& s, const TrackL
     const float cz = d.z + d.length * 0.5f - half;
     if (d.tunnel) {
       const Color wall = Shade(look.wall, 0.8f);
+      // The bore is wide enough for the outer lanes.
       for (float side : {-1.f, 1.f}) {
-        out.Box({side * 9.5f, 6.f, cz}, {1.5f, 12.f, d.length}, wall);
-        out.Box({side * 8.6f, 1.0f, cz}, {0.4f, 2.0f, d.length}, look.wallTop);
+        out.Box({side * 13.5f, 6.f, cz}, {1.5f, 12.f, d.length}, wall);
+        out.Box({side * 12.6f, 1.0f, cz}, {0.4f, 2.0f, d.length}, look.wallTop);
         for (float z = d.z + 4.f; z < d.z + d.length; z += 8.f)
-          out.Box({side * 8.7f, 8.5f, z - half}, {0.3f, 0.5f, 1.6f}, look.windowLit, true);
+          out.Box({side * 12.7f, 8.5f, z - half}, {0.3f, 0.5f, 1.6f}, look.windowLit, true);
       }
-      out.Box({0, 12.5f, cz}, {20.5f, 1.f, d.length}, Shade(wall, 0.7f));
+      out.Box({0, 12.5f, cz}, {28.5f, 1.f, d.length}, Shade(wall, 0.7f));
       // Portals at both mouths, wider and taller than the bore.
       for (float z : {d.z, d.z + d.length}) {
-        out.Box({0, 14.f, z - half}, {24.f, 4.f, 1.4f}, look.wall);
-        for (float side : {-1.f, 1.f}) out.Box({side * 11.f, 7.f, z - half}, {3.f, 14.f, 1.4f}, look.wall);
-        out.Box({0, 12.3f, z - half - 0.75f}, {20.f, 0.5f, 0.1f}, look.accent, true);
+        out.Box({0, 14.f, z - half}, {32.f, 4.f, 1.4f}, look.wall);
+        for (float side : {-1.f, 1.f}) out.Box({side * 15.f, 7.f, z - half}, {3.f, 14.f, 1.4f}, look.wall);
+        out.Box({0, 12.3f, z - half - 0.75f}, {28.f, 0.5f, 0.1f}, look.accent, true);
       }
     } else {
+      // Railings outside the outer lanes.
       for (float side : {-1.f, 1.f}) {
-        out.Box({side * 8.4f, 1.3f, cz}, {0.25f, 0.2f, d.length}, look.metal);
-        out.Box({side * 8.4f, 0.6f, cz}, {0.15f, 0.12f, d.length}, look.metal);
+        out.Box({side * 12.8f, 1.3f, cz}, {0.25f, 0.2f, d.length}, look.metal);
+        out.Box({side * 12.8f, 0.6f, cz}, {0.15f, 0.12f, d.length}, look.metal);
         for (float z = d.z; z <= d.z + d.length + 1e-3f; z += 3.f)
-          out.Box({side * 8.4f, 0.65f, z - half}, {0.2f, 1.3f, 0.2f}, look.metal);
+          out.Box({side * 12.8f, 0.65f, z - half}, {0.2f, 1.3f, 0.2f}, look.metal);
         // Side girder and the river or harbour water far below.
-        out.Box({side * 8.2f, -1.6f, cz}, {0.8f, 2.4f, d.length}, Shade(look.metal, 0.7f));
+        out.Box({side * 12.6f, -1.6f, cz}, {0.8f, 2.4f, d.length}, Shade(look.metal, 0.7f));
       }
       out.Box({0, -12.f, cz}, {160.f, 0.2f, d.length}, look.water);
       for (float z = d.z + 5.f; z < d.z + d.length; z += 20.f)

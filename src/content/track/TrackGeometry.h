@@ -4,11 +4,13 @@
 // Every function works in the local space of the object that will carry the
 // shapes; segment-wide shapes are centred on the segment (z from -length/2).
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "content/track/ShapeList.h"
 #include "content/track/TrackLook.h"
+#include "track/TrackCheck.h"
 #include "track/TrackData.h"
 
 namespace zk {
@@ -16,7 +18,7 @@ namespace zk {
 class TrackGeometry {
  public:
   /// Lane spacing: lane n lies at x = n * kLaneWidth.
-  static constexpr float kLaneWidth = 5.0f;
+  static constexpr float kLaneWidth = TrackCheck::kLaneWidth;
   /// Width of a train or barrier body.
   static constexpr float kBodyWidth = 4.2f;
   /// Length of one collapsing piece of the high road.
@@ -39,6 +41,14 @@ class TrackGeometry {
   static ShapeListRef Coin(const TrackLook& look);
   /// A pickup's visible model; empty for invisible markers (tunnel entry and exit).
   static ShapeListRef Pickup(TypeItems kind, const TrackLook& look);
+
+  /// Adds the upright boxes of shapes (centred on a segment of this length, moved by
+  /// offset) to drawn and their solids to solid, in the segment space of the content check.
+  static void CollectGround(const ShapeList& shapes, Vector3 offset, float segmentLength,
+                            std::vector<GroundBox>& drawn, std::vector<GroundBox>& solid);
+  /// The content check's ground rule over a segment's own ground: deck, road pieces and
+  /// surroundings. One message per stretch that shows ground the runner falls through.
+  static std::vector<std::string> GroundHoles(const SegmentDef& segment, const TrackLook& look);
 
  private:
   static void Rails(ShapeList& out, const SegmentDef& s, const TrackLook& look);

@@ -75,8 +75,8 @@ void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLo
   // High enough to pass over the camera that follows a runner on a wagon roof.
   for (float z = 10.f; z < s.length; z += 20.f) {
     if (InTunnel(s, z)) continue;
-    for (float side : {-1.f, 1.f}) out.Box({side * 9.3f, 7.1f, z - half}, {0.4f, 14.2f, 0.4f}, look.metal);
-    out.Box({0, 14.f, z - half}, {19.f, 0.35f, 0.35f}, look.metal);
+    for (float side : {-1.f, 1.f}) out.Box({side * 12.9f, 7.1f, z - half}, {0.4f, 14.2f, 0.4f}, look.metal);
+    out.Box({0, 14.f, z - half}, {26.2f, 0.35f, 0.35f}, look.metal);
     for (int lane = -1; lane <= 1; ++lane)
       out.Box({static_cast<float>(lane) * kLaneWidth, 13.7f, z - half}, {0.1f, 0.6f, 0.1f},
               Shade(look.metal, 0.6f));
@@ -87,15 +87,15 @@ void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLo
       const int salt = side < 0 ? 0 : 100;
       out.Box({side * 40.f, -0.12f, cz}, {62.f, 0.2f, len}, look.groundSide);
       // A siding with its own rails and, now and then, a parked wagon.
-      out.Box({side * 12.5f, -0.05f, cz}, {4.f, 0.1f, len}, look.ground);
-      for (float r : {-1.1f, 1.1f}) out.Box({side * 12.5f + r, 0.15f, cz}, {0.16f, 0.2f, len}, look.rail);
+      out.Box({side * 15.5f, -0.05f, cz}, {4.f, 0.1f, len}, look.ground);
+      for (float r : {-1.1f, 1.1f}) out.Box({side * 15.5f + r, 0.15f, cz}, {0.16f, 0.2f, len}, look.rail);
       for (float z = a + 1.f; z < b; z += 2.f)
-        out.Box({side * 12.5f, 0.05f, z - half}, {3.2f, 0.1f, 0.45f}, look.sleeper);
+        out.Box({side * 15.5f, 0.05f, z - half}, {3.2f, 0.1f, 0.45f}, look.sleeper);
       Row(s, a, b, 10.f, 13.f, 4.f, salt + 7, [&](float z0, float z1, int i) {
         if (Vary(k, salt + 40 + i) < 0.45f) return;
         const Color c = PickOf(look.trainBodies, k, salt + 60 + i);
-        out.Box({side * 12.5f, 3.0f, (z0 + z1) * 0.5f - half}, {3.8f, 4.4f, z1 - z0}, Shade(c, 0.85f));
-        out.Box({side * 12.5f, 5.3f, (z0 + z1) * 0.5f - half}, {3.6f, 0.3f, z1 - z0 - 0.3f}, look.trainRoof);
+        out.Box({side * 15.5f, 3.0f, (z0 + z1) * 0.5f - half}, {3.8f, 4.4f, z1 - z0}, Shade(c, 0.85f));
+        out.Box({side * 15.5f, 5.3f, (z0 + z1) * 0.5f - half}, {3.6f, 0.3f, z1 - z0 - 0.3f}, look.trainRoof);
       });
       // Sheds and warehouses with big doors to the tracks, and a yard light.
       Row(s, a, b, 14.f, 26.f, 5.f, salt + 20, [&](float z0, float z1, int i) {
@@ -112,11 +112,11 @@ void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLo
         out.Box({face - side * 0.1f, h - 1.2f, zc}, {0.1f, 1.0f, w * 0.6f}, look.accent);
       });
       for (float z = a + 6.f; z < b; z += 30.f) {
-        out.Box({side * 10.2f, 5.f, z - half}, {0.3f, 10.f, 0.3f}, look.metal);
-        out.Box({side * 10.2f, 10.2f, z - half}, {1.4f, 0.5f, 0.8f}, look.windowLit);
-        out.Sphere({side * 9.3f, 3.5f, z - half + 2.f}, 0.35f,
+        out.Box({side * 13.2f, 5.f, z - half}, {0.3f, 10.f, 0.3f}, look.metal);
+        out.Box({side * 13.2f, 10.2f, z - half}, {1.4f, 0.5f, 0.8f}, look.windowLit);
+        out.Sphere({side * 12.8f, 3.5f, z - half + 2.f}, 0.35f,
                    Vary(k, static_cast<int>(z)) < 0.5f ? look.neonA : look.neonB, true);
-        out.Box({side * 9.3f, 1.8f, z - half + 2.f}, {0.15f, 3.4f, 0.15f}, Shade(look.metal, 0.5f));
+        out.Box({side * 12.8f, 1.8f, z - half + 2.f}, {0.15f, 3.4f, 0.15f}, Shade(look.metal, 0.5f));
       }
       // Trees behind the sheds.
       for (float z = a + 3.f; z < b; z += 7.f + 4.f * Vary(k, static_cast<int>(z) + salt)) {
@@ -139,7 +139,7 @@ void TrackGeometry::CitySides(ShapeList& out, const SegmentDef& s, const TrackLo
     const float cz = (a + b) * 0.5f - half, len = b - a;
     for (float side : {-1.f, 1.f}) {
       const int salt = side < 0 ? 0 : 100;
-      out.Box({side * 10.75f, 0.15f, cz}, {5.5f, 0.3f, len}, look.groundSide);
+      out.Box({side * 13.f, 0.15f, cz}, {1.f, 0.3f, len}, look.groundSide);
       out.Box({side * 30.f, -0.1f, cz}, {34.f, 0.2f, len}, Shade(look.ground, 1.2f));
       // A row of houses: lit windows, a shop with a neon band, something on the roof.
       Row(s, a, b, 9.f, 17.f, 0.6f, salt, [&](float z0, float z1, int i) {
@@ -170,13 +170,13 @@ void TrackGeometry::CitySides(ShapeList& out, const SegmentDef& s, const TrackLo
       });
       // Street lamps and trees along the pavement.
       for (float z = a + 8.f; z < b; z += 16.f) {
-        out.Box({side * 8.9f, 3.8f, z - half}, {0.25f, 7.6f, 0.25f}, look.metal);
-        out.Box({side * 8.3f, 7.55f, z - half}, {1.4f, 0.18f, 0.2f}, look.metal);
-        out.Ellipsoid({side * 7.7f, 7.35f, z - half}, {0.8f, 0.4f, 0.8f}, look.windowLit, true);
+        out.Box({side * 12.9f, 3.8f, z - half}, {0.25f, 7.6f, 0.25f}, look.metal);
+        out.Box({side * 12.3f, 7.55f, z - half}, {1.4f, 0.18f, 0.2f}, look.metal);
+        out.Ellipsoid({side * 11.7f, 7.35f, z - half}, {0.8f, 0.4f, 0.8f}, look.windowLit, true);
       }
       for (float z = a + 14.f; z < b - 2.f; z += 24.f) {
-        out.Cylinder({side * 11.6f, 1.6f, z - half}, 0.4f, 3.2f, look.trunk);
-        out.Ellipsoid({side * 11.6f, 4.4f, z - half}, {3.4f, 3.8f, 3.4f}, look.foliage);
+        out.Cylinder({side * 13.f, 1.6f, z - half}, 0.4f, 3.2f, look.trunk);
+        out.Ellipsoid({side * 13.f, 4.4f, z - half}, {3.4f, 3.8f, 3.4f}, look.foliage);
       }
       // Far towers, dark against the evening sky with a few lit floors.
       Row(s, a, b, 8.f, 14.f, 6.f, salt + 50, [&](float z0, float z1, int i) {
@@ -200,11 +200,12 @@ void TrackGeometry::HarbourSides(ShapeList& out, const SegmentDef& s, const Trac
   for (auto [a, b] : OpenStretches(s)) {
     const float cz = (a + b) * 0.5f - half, len = b - a;
     // Sea side: quay edge, bollards, water, a moored ship or a quay crane.
-    out.Box({-9.6f, -1.4f, cz}, {1.2f, 2.8f, len}, look.wall);
-    out.Box({-9.6f, 0.02f, cz}, {1.2f, 0.05f, len}, look.kerb);
-    out.Box({-75.f, -2.6f, cz}, {130.f, 0.2f, len}, look.water);
+    // The quay edge lies beyond the outer lane.
+    out.Box({-13.1f, -1.4f, cz}, {1.2f, 2.8f, len}, look.wall);
+    out.Box({-13.1f, 0.02f, cz}, {1.2f, 0.05f, len}, look.kerb);
+    out.Box({-78.7f, -2.6f, cz}, {130.f, 0.2f, len}, look.water);
     for (float z = a + 4.f; z < b; z += 8.f)
-      out.Cylinder({-9.5f, 0.4f, z - half}, 0.7f, 0.8f, Shade(look.trainTrim, 1.f));
+      out.Cylinder({-13.f, 0.4f, z - half}, 0.7f, 0.8f, Shade(look.trainTrim, 1.f));
     if (len >= 36.f) {
       const float hull = std::min(len - 4.f, 70.f), hz = cz;
       const Color hc = PickOf(look.trainBodies, k, 1);
@@ -223,12 +224,12 @@ void TrackGeometry::HarbourSides(ShapeList& out, const SegmentDef& s, const Trac
                   {2.6f, 2.5f, 6.f}, PickOf(look.blocks, k, 500 + c * 3 + r));
     } else {
       // A ship-to-shore crane whose boom reaches over the lanes.
-      for (float x : {-11.f, -20.f})
+      for (float x : {-14.5f, -23.5f})
         for (float dz : {-5.f, 5.f}) out.Box({x, 15.f, cz + dz}, {1.f, 30.f, 1.f}, look.metal);
-      out.Box({-15.5f, 28.f, cz}, {10.f, 1.2f, 11.f}, look.metal);
-      out.Box({-22.f, 32.f, cz}, {70.f, 2.f, 2.5f}, look.metal);
-      out.Box({-12.f, 29.5f, cz + 2.f}, {3.f, 2.5f, 2.5f}, Color::FromBytes(240, 240, 236));
-      for (float x = -50.f; x < 12.f; x += 6.f)
+      out.Box({-19.f, 28.f, cz}, {10.f, 1.2f, 11.f}, look.metal);
+      out.Box({-25.5f, 32.f, cz}, {70.f, 2.f, 2.5f}, look.metal);
+      out.Box({-15.5f, 29.5f, cz + 2.f}, {3.f, 2.5f, 2.5f}, Color::FromBytes(240, 240, 236));
+      for (float x = -53.5f; x < 8.5f; x += 6.f)
         out.Box({x, 33.6f, cz}, {0.3f, 1.2f, 2.4f}, Shade(look.metal, 0.8f));
     }
     // Land side: the container yard.
@@ -248,12 +249,12 @@ void TrackGeometry::HarbourSides(ShapeList& out, const SegmentDef& s, const Trac
     }
     // A yard gantry over the stacks and a light mast.
     const float gz = cz + (Vary(k, 9) - 0.5f) * len * 0.5f;
-    for (float x : {11.f, 31.f}) out.Box({x, 9.f, gz}, {1.f, 18.f, 1.f}, look.gantry);
+    for (float x : {12.f, 31.f}) out.Box({x, 9.f, gz}, {1.f, 18.f, 1.f}, look.gantry);
     out.Box({21.f, 18.5f, gz}, {21.f, 1.4f, 1.6f}, look.gantry);
     out.Box({21.f, 17.f, gz}, {3.f, 2.f, 2.4f}, Color::FromBytes(240, 240, 236));
     for (float z = a + 10.f; z < b; z += 35.f) {
-      out.Box({10.f, 9.f, z - half}, {0.4f, 18.f, 0.4f}, look.trainTrim);
-      out.Box({10.f, 18.2f, z - half}, {2.4f, 0.6f, 1.f}, look.windowLit, true);
+      out.Box({11.f, 9.f, z - half}, {0.4f, 18.f, 0.4f}, look.trainTrim);
+      out.Box({11.f, 18.2f, z - half}, {2.4f, 0.6f, 1.f}, look.windowLit, true);
     }
   }
 }
