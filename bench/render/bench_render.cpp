@@ -11,11 +11,14 @@
 // finished picture: its latency.
 // The split lines say what the frame costs: the renderer's call (submit), the
 // CPU time of every thread (the rasteriser's too), the frame without the
-// interface and at half the size.
+// interface, with the scene at full size (render scale 1: the path a phone's
+// GPU takes, the scene and the interface drawn straight into the frame) and at
+// half the size.
 // The last line is the headline: the running game's median.
 //
 // The 3D scene is drawn at the renderer's automatic render scale (below 1 on a
-// software rasteriser) unless --render-scale says otherwise.
+// software rasteriser) unless --render-scale says otherwise; the
+// render_frame_scale_1 lines always draw it at 1.
 //
 // usage: bench_render [frames] [--png FILE] [--render-scale S]   (FILE: the running game's frame)
 
@@ -175,6 +178,10 @@ int main(int argc, char** argv) {
   Samples alone = Run(step, renderer, frames / 2, kWidth, kHeight, Timing::kAlone);
   Samples noOverlay = Run(step, renderer, frames / 2);
   overlay = true;
+  renderer.SetRenderScale(1);
+  Run(step, renderer, 10);  // the interface's first uploads on this path
+  Samples wholeScene = Run(step, renderer, frames / 2);
+  renderer.SetRenderScale(scale);
   renderer.UseOffscreen(kWidth / 2, kHeight / 2, error);
   Samples half = Run(step, renderer, frames / 2, kWidth / 2, kHeight / 2);
 
@@ -187,6 +194,7 @@ int main(int argc, char** argv) {
   std::printf("render_frame_cpu_ms_median=%.3f\n", full.Median(full.cpu));
   Print("render_frame_alone", alone);
   Print("render_frame_no_interface", noOverlay);
+  Print("render_frame_scale_1", wholeScene);
   Print("render_frame_540x960", half);
   std::printf("render_frame_ms_p95=%.3f\n", full.P95(full.frame));
   std::printf("render_frame_ms_median=%.3f\n", full.Median(full.frame));
