@@ -37,9 +37,8 @@
 #include "core/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/render/InterfacePass.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/render/PngFile.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 
 namespace {
 
@@ -115,13 +114,10 @@ int main(int argc, char** argv) {
       frames = std::max(30, std::atoi(argv[i]));
   }
 
-  zk::Window window;
   std::string error;
-  zk::WindowOptions wo;
-  wo.offscreen = true;
-  wo.width = wo.height = 64;
-  zk::Renderer renderer;
-  if (!window.Open(wo, error) || !renderer.Init(error) || !renderer.UseOffscreen(kWidth, kHeight, error)) {
+  zk::OffscreenRenderer offscreen;
+  zk::Renderer& renderer = offscreen.renderer;
+  if (!offscreen.Open(kWidth, kHeight, error)) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
     return 1;
   }
