@@ -178,7 +178,10 @@ int main(int argc, char** argv) {
   Run(step, renderer, 10);  // the interface's first uploads on this path
   Samples wholeScene = Run(step, renderer, frames / 2);
   renderer.SetRenderScale(scale);
-  renderer.UseOffscreen(kWidth / 2, kHeight / 2, error);
+  if (!renderer.UseOffscreen(kWidth / 2, kHeight / 2, error)) {
+    std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+    return 1;
+  }
   Samples half = Run(step, renderer, frames / 2, kWidth / 2, kHeight / 2);
 
   std::printf(
