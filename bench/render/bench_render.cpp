@@ -174,15 +174,19 @@ int main(int argc, char** argv) {
   Samples alone = Run(step, renderer, frames / 2, kWidth, kHeight, Timing::kAlone);
   Samples noOverlay = Run(step, renderer, frames / 2);
   overlay = true;
-  renderer.SetRenderScale(1);
-  Run(step, renderer, 10);  // the interface's first uploads on this path
-  Samples wholeScene = Run(step, renderer, frames / 2);
-  renderer.SetRenderScale(scale);
   if (!renderer.UseOffscreen(kWidth / 2, kHeight / 2, error)) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
     return 1;
   }
   Samples half = Run(step, renderer, frames / 2, kWidth / 2, kHeight / 2);
+  // Scale 1 last: the frames timed above stay the same stretch of the run.
+  if (!renderer.UseOffscreen(kWidth, kHeight, error)) {
+    std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+    return 1;
+  }
+  renderer.SetRenderScale(1);
+  Run(step, renderer, 10);  // the interface's first uploads on this path
+  Samples wholeScene = Run(step, renderer, frames / 2);
 
   std::printf(
       "running game (%s): %d draw calls, %d triangles, %d culled, %d overlay triangles per frame; "
@@ -193,8 +197,8 @@ int main(int argc, char** argv) {
   std::printf("render_frame_cpu_ms_median=%.3f\n", full.Median(full.cpu));
   Print("render_frame_alone", alone);
   Print("render_frame_no_interface", noOverlay);
-  Print("render_frame_scale_1", wholeScene);
   Print("render_frame_540x960", half);
+  Print("render_frame_scale_1", wholeScene);
   std::printf("render_frame_ms_p95=%.3f\n", full.P95(full.frame));
   std::printf("render_frame_ms_median=%.3f\n", full.Median(full.frame));
   return 0;
