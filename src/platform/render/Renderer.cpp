@@ -914,9 +914,7 @@ void Renderer::SetRenderScale(float scale) { impl_->requestedScale = Mathf::Clam
 float Renderer::RenderScale(int width, int height) const {
   const Impl& d = *impl_;
   if (d.requestedScale > 0) return d.requestedScale;
-  if (!d.software) return 1.f;
-  const double pixels = std::max(1.0, static_cast<double>(width) * static_cast<double>(height));
-  return std::min(kSoftwareRenderScale, static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels)));
+  return d.software ? SoftwareFrame::SceneScale(width, height) : 1.f;
 }
 
 void Renderer::Render(int width, int height) {

@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -53,6 +54,11 @@ std::unique_ptr<SoftwareFrame> SoftwareFrame::ForDriver(const char* rendererName
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
 #endif
   return std::make_unique<SoftwareFrame>();
+}
+
+float SoftwareFrame::SceneScale(int width, int height) {
+  const double pixels = std::max(1.0, static_cast<double>(width) * static_cast<double>(height));
+  return std::min(kRenderScale, static_cast<float>(std::sqrt(kScenePixels / pixels)));
 }
 
 // Without a flush the rasteriser only starts when the frame is read or

@@ -26,6 +26,13 @@ class SoftwareFrame {
   /// a software rasteriser the process also keeps the memory it frees.
   static std::unique_ptr<SoftwareFrame> ForDriver(const char* rendererName);
 
+  /// The scale a software rasteriser draws the scene of a width x height frame
+  /// at: kRenderScale or less, so that the scene has at most kScenePixels.
+  static float SceneScale(int width, int height);
+  static constexpr float kRenderScale = 0.5f;
+  /// 405 x 720, three eighths of a 1080 x 1920 frame: 60 frames a second on two cores.
+  static constexpr int kScenePixels = 405 * 720;
+
   /// Counts triangles submitted; once enough have gathered, hands them to the
   /// rasteriser so that it works on them while more are submitted.
   void Submitted(int triangles);

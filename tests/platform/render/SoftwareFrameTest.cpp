@@ -51,8 +51,8 @@ TEST_F(RenderScaleTest, TheAutomaticScaleKeepsASoftwareSceneSmallAndAskedScalesA
       {1080, 1920, 0.375f},  // the phone's frame: 405 x 720
       {1920, 1080, 0.375f},
       {2160, 3840, 0.1875f},
-      {540, 960, Renderer::kSoftwareRenderScale},  // small frames: never above the cap
-      {kWidth, kHeight, Renderer::kSoftwareRenderScale},
+      {540, 960, SoftwareFrame::kRenderScale},  // small frames: never above the cap
+      {kWidth, kHeight, SoftwareFrame::kRenderScale},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -61,7 +61,7 @@ TEST_F(RenderScaleTest, TheAutomaticScaleKeepsASoftwareSceneSmallAndAskedScalesA
     if (software) {
       EXPECT_LE(std::lround(static_cast<float>(c.width) * scale) *
                     std::lround(static_cast<float>(c.height) * scale),
-                Renderer::kSoftwareScenePixels);
+                SoftwareFrame::kScenePixels);
     }
   }
   // A frame with a camera in it is drawn at the scale reported.
