@@ -7,7 +7,8 @@
 // laid over each band on the way. That work waits for the next frame and runs
 // while the rasteriser draws that frame's scene, as a GPU works a frame behind
 // the CPU. The finished frame stays in memory, where the renderer's Capture
-// reads it. Every call needs the renderer's OpenGL ES 3.0 context current.
+// reads it. Submitted, SceneSubmitted and Queue flush or read back: they need
+// the renderer's OpenGL ES 3.0 context current.
 
 #include <cstdint>
 #include <memory>
