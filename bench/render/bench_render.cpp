@@ -11,11 +11,14 @@
 // finished picture: its latency.
 // The split lines say what the frame costs: the renderer's call (submit), the
 // CPU time of every thread (the rasteriser's too), the frame without the
-// interface and at half the size.
+// interface, with the scene at full size (render scale 1: the path a phone's
+// GPU takes, the scene and the interface drawn straight into the frame) and at
+// half the size.
 // The last line is the headline: the running game's median.
 //
 // The 3D scene is drawn at the renderer's automatic render scale (below 1 on a
-// software rasteriser) unless --render-scale says otherwise.
+// software rasteriser) unless --render-scale says otherwise; the
+// render_frame_scale_1 lines always draw it at 1.
 //
 // usage: bench_render [frames] [--png FILE] [--render-scale S]   (FILE: the running game's frame)
 
@@ -33,9 +36,8 @@
 #include "content/GameBoot.h"
 #include "platform/Engine.h"
 #include "platform/render/InterfacePass.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/render/PngFile.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "support/TrackRun.h"
 
 namespace {
@@ -112,13 +114,10 @@ int main(int argc, char** argv) {
       frames = std::max(30, std::atoi(argv[i]));
   }
 
-  zk::Window window;
   std::string error;
-  zk::WindowOptions wo;
-  wo.offscreen = true;
-  wo.width = wo.height = 64;
-  zk::Renderer renderer;
-  if (!window.Open(wo, error) || !renderer.Init(error) || !renderer.UseOffscreen(kWidth, kHeight, error)) {
+  zk::OffscreenRenderer offscreen;
+  zk::Renderer& renderer = offscreen.renderer;
+  if (!offscreen.Open(kWidth, kHeight, error)) {
     std::fprintf(stderr, "bench_render: %s\n", error.c_str());
     return 1;
   }
@@ -175,8 +174,19 @@ int main(int argc, char** argv) {
   Samples alone = Run(step, renderer, frames / 2, kWidth, kHeight, Timing::kAlone);
   Samples noOverlay = Run(step, renderer, frames / 2);
   overlay = true;
-  renderer.UseOffscreen(kWidth / 2, kHeight / 2, error);
+  if (!renderer.UseOffscreen(kWidth / 2, kHeight / 2, error)) {
+    std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+    return 1;
+  }
   Samples half = Run(step, renderer, frames / 2, kWidth / 2, kHeight / 2);
+  // Scale 1 last: the frames timed above stay the same stretch of the run.
+  if (!renderer.UseOffscreen(kWidth, kHeight, error)) {
+    std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+    return 1;
+  }
+  renderer.SetRenderScale(1);
+  Run(step, renderer, 10);  // the interface's first uploads on this path
+  Samples wholeScene = Run(step, renderer, frames / 2);
 
   std::printf(
       "running game (%s): %d draw calls, %d triangles, %d culled, %d overlay triangles per frame; "
@@ -188,6 +198,7 @@ int main(int argc, char** argv) {
   Print("render_frame_alone", alone);
   Print("render_frame_no_interface", noOverlay);
   Print("render_frame_540x960", half);
+  Print("render_frame_scale_1", wholeScene);
   std::printf("render_frame_ms_p95=%.3f\n", full.P95(full.frame));
   std::printf("render_frame_ms_median=%.3f\n", full.Median(full.frame));
   return 0;

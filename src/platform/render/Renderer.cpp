@@ -1,9 +1,5 @@
 #include "platform/render/Renderer.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,15 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
-#include "platform/render/OverlayRaster.h"
-#include "platform/render/Upscale.h"
+#include "platform/render/SoftwareFrame.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/gl/Resources.h"
@@ -152,22 +143,6 @@ struct WorldProgram {
   }
 };
 
-// Copies a finished band out of the cache into a frame nothing reads soon:
-// stores that bypass the cache do not first fetch the lines they overwrite.
-void StreamCopy(uint8_t* to, const uint8_t* from, size_t bytes) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  if (reinterpret_cast<uintptr_t>(to) % 16 == 0) {
-    for (; i + 64 <= bytes; i += 64)
-      for (size_t k = 0; k < 64; k += 16)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + k),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + k)));
-    _mm_sfence();
-  }
-#endif
-  std::memcpy(to + i, from + i, bytes - i);
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -201,21 +176,9 @@ struct Renderer::Impl {
   bool warnedSceneTarget = false;
   GLuint presentVao = 0, presentVbo = 0;
   float requestedScale = 0;  // 0: automatic
-  bool software = false;
-  int unflushedTriangles = 0;
-  Upscaler upscaler;
-  OverlayRaster overlayRaster;
-  std::vector<uint8_t> scenePixels;  // the last scene read back, readWidth x readHeight
-  int readWidth = 0, readHeight = 0;
-  // The offscreen frame as CompletePending made it, the lowest row first; the
-  // target's texture holds the frame instead while this is not current.
-  std::vector<uint8_t> softwareFrame;
-  bool softwareFrameCurrent = false;
-  // The frame whose scene was read back but is not put together yet.
-  struct {
-    GLuint output = 0;
-    int width = 0, height = 0;
-  } pending;
+  // Only on a software rasteriser: offscreen frames with a stretched scene are
+  // put together there, on the CPU.
+  std::unique_ptr<SoftwareFrame> software;
   int lastWidth = 0, lastHeight = 0;
   std::function<void(OverlayDrawList&, int, int)> overlaySource;
   OverlayDrawList overlayList;
@@ -281,45 +244,6 @@ struct Renderer::Impl {
     sceneWidth = width;
     sceneHeight = height;
     return true;
-  }
-
-  bool CpuPresent(GLuint output) const { return software && output != 0 && output == fbo; }
-
-  // A software rasteriser filters a texture at a fraction of the speed of a
-  // plain loop: there the scene is read back and stretched over the offscreen
-  // frame on the CPU, the overlay's layer blended into each band on the way
-  // (the rasteriser blends far more slowly). That work waits for the next
-  // frame: it runs while the rasteriser draws that frame's scene, as a GPU
-  // works a frame behind the CPU.
-  void ReadScene() {
-    readWidth = sceneWidth;
-    readHeight = sceneHeight;
-    scenePixels.resize(static_cast<size_t>(readWidth) * static_cast<size_t>(readHeight) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, readWidth, readHeight, GL_RGBA, GL_UNSIGNED_BYTE, scenePixels.data());
-    pending = {fbo, lastWidth, lastHeight};
-  }
-
-  // Puts together the frame read back last, if it is not done yet. It stays
-  // in memory, where Capture reads it: copying it into the rasteriser's own
-  // texture would cost more than making it, and nothing would read it there.
-  void CompletePending() {
-    if (!pending.output) return;
-    const auto [output, width, height] = pending;
-    pending = {};
-    if (output != fbo || width != offscreenWidth || height != offscreenHeight) return;  // target gone
-    const size_t row = static_cast<size_t>(width) * 4;
-    softwareFrame.resize(row * static_cast<size_t>(height));
-    // Bands of about 256 KB: each is finished while still in the cache.
-    const int bandRows = std::max(1, (256 << 10) / (width * 4));
-    upscaler.Stretch(scenePixels.data(), readWidth, readHeight, width, height, bandRows,
-                     [&](int first, int rows, uint8_t* pixels) {
-                       overlayRaster.Composite(pixels, first, rows);
-                       StreamCopy(softwareFrame.data() + static_cast<size_t>(first) * row, pixels,
-                                  static_cast<size_t>(rows) * row);
-                     });
-    softwareFrameCurrent = true;
   }
 
   // Stretches the scene's target over the output on the GPU; the output needs
@@ -509,20 +433,8 @@ struct Renderer::Impl {
                               static_cast<GLsizei>(list[g].count));
       stats->drawCalls++;
       stats->triangles += gpu->indexCount / 3 * static_cast<int>(list[g].count);
-      PassOn(gpu->indexCount / 3 * static_cast<int>(list[g].count));
+      if (software) software->Submitted(gpu->indexCount / 3 * static_cast<int>(list[g].count));
     }
-  }
-
-  // A software rasteriser starts on what it has been given at a flush and works
-  // on it while this thread goes on submitting; without one it only starts when
-  // the frame is read or finished, and one core idles until then.
-  void PassOn(int triangles) {
-    if (!software) return;
-    constexpr int kTrianglesPerFlush = 6000;
-    unflushedTriangles += triangles;
-    if (unflushedTriangles < kTrianglesPerFlush) return;
-    glFlush();
-    unflushedTriangles = 0;
   }
 
   struct SkyColors {
@@ -827,18 +739,7 @@ bool Renderer::Init(std::string& error) {
   Impl& d = *impl_;
   if (d.ready) return true;
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  if (const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
-    const std::string n = name;
-    d.software = n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
-                 n.find("swrast") != std::string::npos || n.find("Software Rasterizer") != std::string::npos;
-  }
-#if defined(__GLIBC__)
-  // A software rasteriser allocates its bins and vertex buffers afresh every
-  // frame and frees them at its end; by default the allocator hands that memory
-  // back to the system each time, and the next frame faults it in again page by
-  // page (a quarter of a frame's work in the benchmark). Keep it in the process.
-  if (d.software) mallopt(M_TRIM_THRESHOLD, 512 << 20);
-#endif
+  d.software = SoftwareFrame::ForDriver(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   if (!version) {
     error = "no OpenGL context is current";
     return false;
@@ -978,7 +879,7 @@ bool Renderer::UseOffscreen(int width, int height, std::string& error) {
   }
   if (!d.fbo || d.offscreenWidth != width || d.offscreenHeight != height) {
     d.DeleteOffscreen();
-    d.softwareFrameCurrent = false;
+    if (d.software) d.software->Drop();
     glGenFramebuffers(1, &d.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
     glGenTextures(1, &d.colorTexture);
@@ -1013,9 +914,7 @@ void Renderer::SetRenderScale(float scale) { impl_->requestedScale = Mathf::Clam
 float Renderer::RenderScale(int width, int height) const {
   const Impl& d = *impl_;
   if (d.requestedScale > 0) return d.requestedScale;
-  if (!d.software) return 1.f;
-  const double pixels = std::max(1.0, static_cast<double>(width) * static_cast<double>(height));
-  return std::min(kSoftwareRenderScale, static_cast<float>(std::sqrt(kSoftwareScenePixels / pixels)));
+  return d.software ? SoftwareFrame::SceneScale(width, height) : 1.f;
 }
 
 void Renderer::Render(int width, int height) {
@@ -1042,12 +941,10 @@ void Renderer::Render(int width, int height) {
   }
   stats_.sceneWidth = sceneWidth;
   stats_.sceneHeight = sceneHeight;
-  const bool deferred = scaled && d.CpuPresent(output);
-  // This frame draws into the output itself: the last one must be there first.
-  if (!deferred) {
-    d.CompletePending();
-    if (output == d.fbo) d.softwareFrameCurrent = false;
-  }
+  // An offscreen frame with a stretched scene is put together on the CPU, the
+  // next frame on; any other frame draws into the output itself.
+  const bool deferred = scaled && d.software && output != 0;
+  if (!deferred && d.software) d.software->DrawnDirectly(output != 0);
   glBindFramebuffer(GL_FRAMEBUFFER, scaled ? d.sceneFbo : output);
   d.lastWidth = width;
   d.lastHeight = height;
@@ -1066,18 +963,13 @@ void Renderer::Render(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* cam : cameras) d.DrawCamera(*cam, sceneWidth, sceneHeight);
-  if (d.software) {
-    glFlush();
-    d.unflushedTriangles = 0;
-  }
   // While the rasteriser works on this scene: the last frame is finished and
-  // this one's overlay drawn into the layer.
-  d.CompletePending();
+  // this one's overlay made (and drawn into the software layer).
+  if (d.software) d.software->SceneSubmitted();
   d.PrepareOverlay(width, height);
   if (deferred) {
-    d.overlayRaster.Draw(d.overlayList, width, height);
-    stats_.overlayTriangles += d.overlayRaster.Triangles();
-    d.ReadScene();
+    stats_.overlayTriangles +=
+        d.software->Queue(d.overlayList, d.sceneFbo, d.sceneWidth, d.sceneHeight, width, height);
   } else {
     if (scaled) d.Present(output, width, height);
     d.DrawOverlay(width, height);
@@ -1095,24 +987,23 @@ Picture Renderer::Capture() {
   Picture p;
   p.name = "Frame";
   if (!d.ready || d.lastWidth <= 0 || d.lastHeight <= 0) return p;
-  d.CompletePending();
+  if (d.software) d.software->Complete();
   p.width = d.lastWidth;
   p.height = d.lastHeight;
   const size_t row = static_cast<size_t>(p.width) * 4;
+  const size_t bytes = row * static_cast<size_t>(p.height);
   std::vector<uint8_t> readBack;
-  const std::vector<uint8_t>* frame = &readBack;
-  if (d.offscreen && d.softwareFrameCurrent && d.softwareFrame.size() == row * static_cast<size_t>(p.height)) {
-    frame = &d.softwareFrame;
-  } else {
-    readBack.resize(row * static_cast<size_t>(p.height));
+  const uint8_t* bottomUp = d.offscreen && d.software ? d.software->Frame(p.width, p.height) : nullptr;
+  if (!bottomUp) {
+    readBack.resize(bytes);
     glBindFramebuffer(GL_FRAMEBUFFER, d.offscreen ? d.fbo : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
+    bottomUp = readBack.data();
   }
-  const std::vector<uint8_t>& bottomUp = *frame;
-  p.rgba.resize(bottomUp.size());
+  p.rgba.resize(bytes);
   for (int y = 0; y < p.height; ++y)
-    std::memcpy(&p.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(p.height - 1 - y) * row],
+    std::memcpy(&p.rgba[static_cast<size_t>(y) * row], bottomUp + static_cast<size_t>(p.height - 1 - y) * row,
                 row);
   // A frame is opaque whatever blending left in the alpha channel.
   for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
@@ -1120,7 +1011,7 @@ Picture Renderer::Capture() {
 }
 
 void Renderer::Finish() {
-  impl_->CompletePending();
+  if (impl_->software) impl_->software->Complete();
   glFinish();
 }
 

@@ -55,14 +55,10 @@ class Renderer {
   /// below 1 the scene is drawn small, stretched over the frame (bilinear) and the
   /// overlay drawn on top at full size, so text stays sharp. 0 (the default) picks
   /// by driver: 1 on a GPU; on a software rasteriser, whose time follows the
-  /// scene's pixels, kSoftwareRenderScale or less, so that the scene has at most
-  /// kSoftwareScenePixels. Values outside [0, 1] are clamped.
+  /// scene's pixels, SoftwareFrame::SceneScale. Values outside [0, 1] are clamped.
   void SetRenderScale(float scale);
   /// The scale a frame of this size is drawn at (the automatic choice is known after Init).
   float RenderScale(int width, int height) const;
-  static constexpr float kSoftwareRenderScale = 0.5f;
-  /// 405 x 720, three eighths of a 1080 x 1920 frame: 60 frames a second on two cores.
-  static constexpr int kSoftwareScenePixels = 405 * 720;
 
   /// Called every frame with an empty list and the frame size, to fill the overlay.
   void SetOverlaySource(std::function<void(OverlayDrawList&, int width, int height)> source);

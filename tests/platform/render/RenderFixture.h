@@ -1,22 +1,18 @@
 #pragma once
 // An offscreen renderer and a fresh engine per test, with helpers to read
-// frames. Frames are also written as PNG files under the build directory
-// (test-frames/) so that a reviewer can look at them.
+// frames. Frames are also kept as PNG files for review (see TestFrames.h).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/RenderSettings.h"
+#include "support/TestFrames.h"
 
 namespace zk::test {
 
@@ -36,15 +32,9 @@ class RenderTest : public ::testing::Test {
   static constexpr int kWidth = 270, kHeight = 480;
 
   void SetUp() override {
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = 64;
-    o.height = 64;
     std::string error;
     // A machine without a usable OpenGL ES 3.0 context cannot run these tests: fail, never skip.
-    ASSERT_TRUE(window.Open(o, error)) << "no offscreen OpenGL ES context: " << error;
-    ASSERT_TRUE(renderer.Init(error)) << error;
-    ASSERT_TRUE(renderer.UseOffscreen(kWidth, kHeight, error)) << error;
+    ASSERT_TRUE(offscreen.Open(kWidth, kHeight, error)) << error;
     // Whole-size scenes, so pixels land exactly where the camera puts them (a
     // software rasteriser would otherwise draw the scene at a lower scale).
     renderer.SetRenderScale(1);
@@ -62,18 +52,11 @@ class RenderTest : public ::testing::Test {
   Picture Frame(const std::string& tag = "frame") {
     renderer.Render(kWidth, kHeight);
     Picture p = renderer.Capture();
-    if (const char* dir = std::getenv("ZORVIK_BINARY_DIR")) {
-      namespace fs = std::filesystem;
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      fs::path out = fs::path(dir) / "test-frames";
-      std::error_code ec;
-      fs::create_directories(out, ec);
-      std::string error;
-      WritePng(
-          p,
-          (out / (std::string(info->test_suite_name()) + "." + info->name() + "-" + tag + ".png")).string(),
-          error);
-    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string error;
+    EXPECT_TRUE(
+        KeepTestFrame(p, std::string(info->test_suite_name()) + "." + info->name() + "-" + tag, error))
+        << error;
     return p;
   }
 
@@ -82,8 +65,8 @@ class RenderTest : public ::testing::Test {
     return p.GetPixel(static_cast<int>(x), p.height - 1 - static_cast<int>(y));
   }
 
-  Window window;
-  Renderer renderer;
+  OffscreenRenderer offscreen;
+  Renderer& renderer = offscreen.renderer;
   std::unique_ptr<Engine> engine;
 };
 

@@ -5,21 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "content/track/SegmentBuilder.h"
 #include "content/track/TrackEnvironment.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackStage.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/RenderSettings.h"
 #include "support/StandaloneTrack.h"
+#include "support/TestFrames.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -65,14 +63,8 @@ float Detail(const Picture& p, int x0, int y0, int x1, int y1) {
 class TrackFrames : public TrackFixture {
  protected:
   void SetUp() override {
-    WindowOptions o;
-    o.offscreen = true;
-    o.width = 64;
-    o.height = 64;
     std::string error;
-    ASSERT_TRUE(window.Open(o, error)) << "no offscreen OpenGL ES context: " << error;
-    ASSERT_TRUE(renderer.Init(error)) << error;
-    ASSERT_TRUE(renderer.UseOffscreen(kWidth, kHeight, error)) << error;
+    ASSERT_TRUE(offscreen.Open(kWidth, kHeight, error)) << error;
     RenderSettings::Reset();
     CurvedWorld::Reset();
     CurvedWorld::verticalBend = -1.2f;
@@ -113,18 +105,13 @@ class TrackFrames : public TrackFixture {
     Frames(150);
     renderer.Render(kWidth, kHeight);
     Picture p = renderer.Capture();
-    if (const char* dir = std::getenv("ZORVIK_BINARY_DIR")) {
-      const std::filesystem::path out = std::filesystem::path(dir) / "test-frames";
-      std::error_code ec;
-      std::filesystem::create_directories(out, ec);
-      std::string error;
-      EXPECT_TRUE(WritePng(p, (out / ("track-" + name + ".png")).string(), error)) << error;
-    }
+    std::string error;
+    EXPECT_TRUE(KeepTestFrame(p, "track-" + name, error)) << error;
     return p;
   }
 
-  Window window;
-  Renderer renderer;
+  OffscreenRenderer offscreen;
+  Renderer& renderer = offscreen.renderer;
   TrackContent content;
   StandaloneTrack stage;
 };
@@ -166,11 +153,8 @@ TEST_F(TrackFrames, TheHighRoadIsDrawnAboveTheClouds) {
   Frames(60);
   renderer.Render(kWidth, kHeight);
   const Picture p = renderer.Capture();
-  if (const char* dir = std::getenv("ZORVIK_BINARY_DIR")) {
-    std::string error;
-    std::filesystem::create_directories(std::filesystem::path(dir) / "test-frames");
-    WritePng(p, (std::filesystem::path(dir) / "test-frames" / "track-bonus.png").string(), error);
-  }
+  std::string error;
+  EXPECT_TRUE(KeepTestFrame(p, "track-bonus", error)) << error;
   EXPECT_GT(Detail(p, 120, 700, 420, 940), 0.01f);
 }
 
