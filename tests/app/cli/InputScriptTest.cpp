@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/AppOptions.h"
 #include "app/InputScript.h"
 
@@ -52,10 +55,57 @@ TEST(InputScript, MalformedLinesNameTheFileAndLine) {
   }
 }
 
+// Events posted out of time order, many at one time, come out by time and, at one
+// time, in the order they were posted; each frame takes only those due.
+TEST(InputQueue, EventsComeOutByTimeThenInPostingOrder) {
+  Input in;
+  in.SetScreenSize(480, 800);
+  struct Posted {
+    double time;
+    int index;
+    bool click;
+  };
+  std::vector<Posted> posted;
+  uint32_t state = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const double time = 0.1 * static_cast<double>((state >> 16) % 7);  // seven times: many ties
+    posted.push_back({time, i, i % 10 == 3});
+    if (posted.back().click)
+      in.PostClick(std::to_string(i), time);
+    else
+      in.PostPointer(PointerPhase::Drag, {static_cast<float>(i), 0}, time);
+  }
+  std::stable_sort(posted.begin(), posted.end(),
+                   [](const Posted& a, const Posted& b) { return a.time < b.time; });
+
+  std::vector<int> pointers, clicks;
+  for (double now : {0.25, 0.65}) {
+    in.BeginFrame(now);
+    std::vector<int> expected;
+    for (const Posted& p : posted)
+      if (!p.click && p.time <= now && (now == 0.25 || p.time > 0.25)) expected.push_back(p.index);
+    std::vector<int> seen;
+    for (const PointerEvent& e : in.PointerEvents()) seen.push_back(static_cast<int>(e.position.x));
+    EXPECT_EQ(seen, expected) << "frame at " << now;
+    for (const std::string& c : in.ClickRequests()) clicks.push_back(std::stoi(c));
+  }
+  std::vector<int> expectedClicks;
+  for (const Posted& p : posted)
+    if (p.click) expectedClicks.push_back(p.index);
+  EXPECT_EQ(clicks, expectedClicks);
+  EXPECT_FALSE(in.HasPending());
+
+  // Once the queue ran dry, a new click still carries its own target.
+  in.PostClick("later", 1.0);
+  in.BeginFrame(1.0);
+  EXPECT_EQ(in.ClickRequests(), std::vector<std::string>{"later"});
+}
+
 TEST(AppOptions, ParsesValuesAndRejectsBadOnes) {
   std::string error;
-  auto o = ParseAppOptions({"--headless", "--seed", "9", "--seconds", "2.5", "--fps", "30", "--report", "r.json",
-                            "--data-dir", "/tmp/x", "--input", "in.txt"},
+  auto o = ParseAppOptions({"--headless", "--seed", "9", "--seconds", "2.5", "--fps", "30", "--report",
+                            "r.json", "--data-dir", "/tmp/x", "--input", "in.txt"},
                            error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
