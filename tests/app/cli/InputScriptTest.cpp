@@ -123,5 +123,72 @@ TEST(AppOptions, ParsesValuesAndRejectsBadOnes) {
   }
 }
 
+// Each numeric option is taken right at its bounds and refused just past them.
+TEST(AppOptions, NumericOptionsHoldTheirBounds) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  } cases[] = {
+      {{"--seconds", "0"}, true},
+      {{"--seconds", "604800"}, true},
+      {{"--seconds", "+2.5"}, true},
+      {{"--seconds", "604800.5"}, false},
+      {{"--seconds", "-0.001"}, false},
+      {{"--seconds", "inf"}, false},
+      {{"--seconds", " 5"}, false},
+      {{"--seconds", "5s"}, false},
+      {{"--seconds", "0x10"}, false},
+      {{"--seconds", ""}, false},
+      {{"--fps", "1"}, true},
+      {{"--fps", "1000"}, true},
+      {{"--fps", "0.99"}, false},
+      {{"--fps", "1000.5"}, false},
+      {{"--screenshot", "a.png", "--after", "604800"}, true},
+      {{"--screenshot", "a.png", "--after", "604801"}, false},
+      {{"--size", "16x16"}, true},
+      {{"--size", "8192x8192"}, true},
+      {{"--size", "15x16"}, false},
+      {{"--size", "16x8193"}, false},
+      {{"--size", "x16"}, false},
+      {{"--seed", "0"}, true},
+      {{"--seed", "999999999999999"}, true},
+      {{"--seed", "1000000000000000"}, false},
+      {{"--seed", "+1"}, false},
+      {{"--http-timeout", "3600"}, true},
+      {{"--http-timeout", "3601"}, false},
+      {{"--http-connect-timeout", "0"}, false},
+      {{"--data-dir", ""}, false},
+      {{"--screenshot", ""}, false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = ParseAppOptions(c.args, error);
+    EXPECT_EQ(o.has_value(), c.ok) << c.args[0] << " '" << c.args.back() << "': " << error;
+    if (!c.ok) {
+      EXPECT_NE(error.find(c.args.size() > 2 ? c.args[2] : c.args[0]), std::string::npos) << error;
+      EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+  }
+  std::string error;
+  EXPECT_DOUBLE_EQ(ParseAppOptions({"--seconds", "+2.5"}, error)->seconds, 2.5);
+}
+
+TEST(InputScript, AScriptOfMoreThanAMillionEventsIsRefusedAtTheLineAfterTheLimit) {
+  std::string text;
+  for (size_t i = 0; i < kMaxScriptEvents; ++i) text += "1 tap 1 2\n";
+  std::string error;
+  auto events = ParseInputScript(text + "# a comment is no event\n", "many.txt", error);
+  ASSERT_TRUE(events) << error;
+  EXPECT_EQ(events->size(), kMaxScriptEvents);
+  EXPECT_FALSE(ParseInputScript(text + "\n2 release\n", "many.txt", error));
+  EXPECT_EQ(error, "many.txt:" + std::to_string(kMaxScriptEvents + 2) + ": more than 1000000 events");
+}
+
+TEST(InputScript, ABadWordIsQuotedShortAndWithoutControlCharacters) {
+  std::string error;
+  EXPECT_FALSE(ParseInputScript("1 \x1b]0;title\x07" + std::string(100, 'a') + "\n", "s.txt", error));
+  EXPECT_EQ(error, "s.txt:1: unknown action '?]0;title?" + std::string(30, 'a') + "...'");
+}
+
 }  // namespace
 }  // namespace zk::test
