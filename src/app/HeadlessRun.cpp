@@ -107,7 +107,14 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
   const long long frames = options.screenshotFile.empty()
                                ? std::llround(options.seconds * options.fps)
                                : std::max(1LL, std::llround(options.after * options.fps));
-  for (long long i = 0; i < frames; ++i) engine.Step(frame);
+  for (long long i = 0; i < frames; ++i) {
+    if (hooks && !hooks->KeepRunning(engine)) {
+      std::fprintf(stderr, "zorvik: stopped at %.2f s of game time, before the end of the run\n",
+                   engine.UnscaledTime());
+      return 1;
+    }
+    engine.Step(frame);
+  }
   if (hooks && !hooks->AfterRun(engine, error)) {
     std::fprintf(stderr, "zorvik: %s\n", error.c_str());
     return 1;

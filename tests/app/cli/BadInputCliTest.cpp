@@ -1,16 +1,20 @@
 // Bad options and bad input files given to the real binary: each one is a single
 // line naming the problem and a non-zero status, never a hang or a silent success.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/GameLaunch.h"
@@ -117,6 +121,60 @@ TEST_F(BadInputCli, ReportGoesWhereAskedAndSeedsAtTheBoundAreExact) {
   EXPECT_EQ(full.status, 1);
   EXPECT_NE(full.out.find("zorvik: cannot write the report to standard output"), std::string::npos)
       << full.out;
+}
+
+TEST_F(BadInputCli, AScreenshotThatCannotBeWrittenFails) {
+  const Outcome r = Run("--screenshot /dev/full --after 1");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("zorvik: cannot write /dev/full: No space left on device"), std::string::npos)
+      << r.out;
+}
+
+// True once the process has a handler for SIGTERM (Linux: SigCgt in its status).
+bool CatchesTerminate(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+  return false;
+}
+
+// The offscreen window's library turns SIGTERM into a quit event; a long screenshot
+// run must still stop on it.
+TEST_F(BadInputCli, ATerminateSignalStopsALongScreenshotRun) {
+  const char* bin = std::getenv("ZORVIK_BINARY_DIR");
+  const std::string zorvik = std::string(bin ? bin : "build") + "/zorvik", data = (dir / "data").string(),
+                    png = (dir / "a.png").string(), log = (dir / "log.txt").string();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    ::execl(zorvik.c_str(), "zorvik", "--data-dir", data.c_str(), "--screenshot", png.c_str(), "--after",
+            "604800", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // Wait (at most 20 s) for the handler, so the signal is not simply fatal.
+  for (int i = 0; i < 200 && !CatchesTerminate(pid); ++i) ::usleep(100'000);
+  EXPECT_TRUE(CatchesTerminate(pid)) << "no SIGTERM handler appeared";
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 200 && !ended; ++i) {
+    ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) ::usleep(100'000);
+  }
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(ended) << "still running 20 s after SIGTERM";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  std::ifstream f(log);
+  std::stringstream text;
+  text << f.rdbuf();
+  EXPECT_NE(text.str().find("zorvik: stopped at "), std::string::npos) << text.str();
+  EXPECT_FALSE(fs::exists(png));
 }
 
 }  // namespace
