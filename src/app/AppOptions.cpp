@@ -3,31 +3,51 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace zk {
 
 namespace {
+// from_chars, not strtod: no locale, no leading blanks, no hexadecimal forms.
 bool ParseDouble(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+  const char* begin = s.data();
+  if (!s.empty() && s[0] == '+') ++begin;
+  auto [p, ec] = std::from_chars(begin, s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 bool ParseU64(const std::string& s, uint64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
-// "540x960": two whole numbers from 16 to 8192.
+bool InRange(const std::string& s, double& out, double lo, double hi) {
+  double v = 0;
+  if (!ParseDouble(s, v) || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+// "540x960": two whole numbers within the size bounds.
 bool ParseSize(const std::string& s, int& w, int& h) {
   const size_t x = s.find('x');
   if (x == std::string::npos) return false;
   uint64_t a = 0, b = 0;
   if (!ParseU64(s.substr(0, x), a) || !ParseU64(s.substr(x + 1), b)) return false;
-  if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+  if (a < kMinSide || b < kMinSide || a > kMaxSide || b > kMaxSide) return false;
   w = static_cast<int>(a);
   h = static_cast<int>(b);
   return true;
 }
 }  // namespace
+
+std::string QuoteValue(std::string_view value) {
+  constexpr size_t kLongest = 40;
+  std::string out = "'";
+  for (size_t i = 0; i < value.size() && i < kLongest; ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    out += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+  }
+  if (value.size() > kLongest) out += "...";
+  return out + "'";
+}
 
 std::string AppUsage() {
   return std::string(
@@ -36,22 +56,24 @@ std::string AppUsage() {
              "                     (without it: a window at the display's frame rate; mouse and touch\n"
              "                     are the touch surface, arrows/WASD swipe, space double-taps, Escape\n"
              "                     is the back key)\n"
-             "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
+             "  --size WxH         window or screenshot size in pixels, 16 to 8192 each (default 540x960)\n"
              "  --render-scale S   draw the 3D scene at S (0 to 1) of the frame's width and height and\n"
              "                     stretch it over the frame; the interface stays sharp (default: 1\n"
              "                     on a graphics card; on a software rasteriser 0.5, less above\n"
              "                     810x1440, so the scene has at most 405x720 pixels)\n"
              "  --screenshot FILE  draw the frame at --after seconds (fixed frame time, as headless)\n"
              "                     with the real renderer offscreen, write it as a PNG and exit\n"
-             "  --after S          game time of the screenshot (default 0: the first frame)\n"
-             "  --seed N           seed of the world's random generator (default 1)\n"
-             "  --seconds S        run for S seconds of game time, then exit (default 10 when headless;\n"
-             "                     in a window: seconds of real time, default until it is closed)\n"
-             "  --fps F            frames per second of the fixed frame time (default 60)\n"
+             "  --after S          game time of the screenshot, 0 to 604800 (default 0: the first frame)\n"
+             "  --seed N           seed of the world's random generator, 0 to 999999999999999 (default 1)\n"
+             "  --seconds S        run for S seconds of game time, 0 to 604800 (a week), then exit (default\n"
+             "                     10 when headless; in a window: seconds of real time, default until\n"
+             "                     it is closed)\n"
+             "  --fps F            frames per second of the fixed frame time, 1 to 1000 (default 60)\n"
              "  --input FILE       scripted input, one event per line: SECONDS ACTION ...\n"
              "                     tap X Y | press X Y | drag X Y | release | swipe left|right|up|down |\n"
              "                     doubletap | key escape|left|right|up|down|space | click NAME\n"
-             "                     (X Y in the 480 x 800 reference space, y up; '#' starts a comment)\n"
+             "                     (X Y in the 480 x 800 reference space, y up; '#' starts a comment);\n"
+             "                     a regular file of at most 64 MiB and 1000000 events\n"
              "  --report FILE      write the JSON report there (default: standard output)\n"
              "  --data-dir DIR     where saved progress lives (default $XDG_DATA_HOME/zorvik)\n"
              "  --help             show this text\n") +
@@ -77,6 +99,19 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       out = args[++i];
       return true;
     };
+    // A file or folder option: an empty name would quietly mean the default.
+    auto name = [&](std::string& out, const char* what) {
+      if (!value(out)) return false;
+      if (out.empty()) {
+        error = a + " needs " + what + ", not an empty name";
+        return false;
+      }
+      return true;
+    };
+    auto bad = [&](const std::string& v, const char* needs) {
+      error = a + " needs " + needs + ", not " + QuoteValue(v);
+      return std::nullopt;
+    };
     std::string v;
     if (a == "--headless") {
       o.headless = true;
@@ -84,61 +119,40 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       o.help = true;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
-      if (!ParseU64(v, o.seed)) {
-        error = "--seed needs a non-negative integer, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!ParseU64(v, o.seed) || o.seed > kMaxSeed)
+        return bad(v, "a whole number from 0 to 999999999999999");
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
-        error = "--seconds needs a non-negative number, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!InRange(v, o.seconds, 0, kMaxSeconds)) return bad(v, "a number of seconds from 0 to 604800");
       o.secondsGiven = true;
     } else if (a == "--fps") {
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, o.fps) || o.fps < 1 || o.fps > 1000) {
-        error = "--fps needs a number between 1 and 1000, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!InRange(v, o.fps, kMinFps, kMaxFps)) return bad(v, "a number from 1 to 1000");
     } else if (a == "--input") {
-      if (!value(o.inputFile)) return std::nullopt;
+      if (!name(o.inputFile, "a file")) return std::nullopt;
     } else if (a == "--report") {
-      if (!value(o.reportFile)) return std::nullopt;
+      if (!name(o.reportFile, "a file")) return std::nullopt;
     } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
+      if (!name(o.dataDir, "a folder")) return std::nullopt;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
-      if (!ParseSize(v, o.width, o.height)) {
-        error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!ParseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT in pixels, 16 to 8192 each");
     } else if (a == "--render-scale") {
       double scale = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, scale) || scale <= 0 || scale > 1) {
-        error = "--render-scale needs a number above 0 and at most 1, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!ParseDouble(v, scale) || scale <= 0 || scale > 1) return bad(v, "a number above 0 and at most 1");
       o.renderScale = static_cast<float>(scale);
     } else if (a == "--screenshot") {
-      if (!value(o.screenshotFile)) return std::nullopt;
-      if (o.screenshotFile.empty()) {
-        error = "--screenshot needs a file name";
-        return std::nullopt;
-      }
+      if (!name(o.screenshotFile, "a file")) return std::nullopt;
     } else if (a == "--after") {
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, o.after) || o.after < 0) {
-        error = "--after needs a non-negative number of seconds, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!InRange(v, o.after, 0, kMaxSeconds)) return bad(v, "a number of seconds from 0 to 604800");
       o.afterGiven = true;
     } else if (ServiceSettings::IsOption(a)) {
       if (!value(v)) return std::nullopt;
       if (!ServiceSettings::ApplyOption(o.services, a, v, error)) return std::nullopt;
     } else {
-      error = "unknown option '" + a + "' (see --help)";
+      error = "unknown option " + QuoteValue(a) + " (see --help)";
       return std::nullopt;
     }
   }

@@ -4,11 +4,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/ServiceSettings.h"
 
 namespace zk {
+
+/// Bounds of the numeric options, as --help states them. A week of game time is beyond
+/// any soak run and keeps the frame count far inside range; seeds stay below 10^15 so
+/// the JSON report writes them exactly.
+inline constexpr double kMaxSeconds = 604800;
+inline constexpr double kMinFps = 1, kMaxFps = 1000;
+inline constexpr int kMinSide = 16, kMaxSide = 8192;
+inline constexpr uint64_t kMaxSeed = 999'999'999'999'999;
 
 struct AppOptions {
   bool headless = false;
@@ -34,6 +43,9 @@ struct AppOptions {
 
 /// Parses argv; on a bad option returns nullopt and sets error to a one-line reason.
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+/// value in single quotes for an error line: control characters shown as '?', long
+/// values cut short, so a bad argument cannot break the one-line message.
+std::string QuoteValue(std::string_view value);
 /// The text printed by --help.
 std::string AppUsage();
 /// $XDG_DATA_HOME/zorvik, else $HOME/.local/share/zorvik, else ./zorvik-data.

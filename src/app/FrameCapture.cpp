@@ -27,6 +27,10 @@ bool FrameCapture::BeforeBoot(Engine& engine, std::string& error) {
   return true;
 }
 
+bool FrameCapture::KeepRunning(Engine& engine) {
+  return impl_->window.PumpEvents(engine.GetInput(), engine.UnscaledTime());
+}
+
 bool FrameCapture::AfterRun(Engine& /*engine*/, std::string& error) {
   impl_->renderer.Render(impl_->options.width, impl_->options.height);
   return WritePng(impl_->renderer.Capture(), impl_->options.screenshotFile, error);

@@ -16,6 +16,9 @@ class FrameCapture : public RunHooks {
   ~FrameCapture() override;
   /// Opens the offscreen context and renderer (so a machine without one fails before the run).
   bool BeforeBoot(Engine& engine, std::string& error) override;
+  /// False once the offscreen window reports a quit: its library turns SIGINT and
+  /// SIGTERM into one, so without this an interrupt would not stop a long run.
+  bool KeepRunning(Engine& engine) override;
   /// Draws the frame (3D and interface) and writes the file.
   bool AfterRun(Engine& engine, std::string& error) override;
 

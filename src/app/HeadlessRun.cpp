@@ -1,9 +1,13 @@
 #include "app/HeadlessRun.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 
 #include "app/InputScript.h"
@@ -15,6 +19,53 @@
 
 namespace zk {
 
+namespace {
+
+// The report's file, opened before the run so that a missing folder or a denied
+// file fails at once rather than after the whole run.
+class ReportFile {
+ public:
+  ~ReportFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Open(const std::string& path, std::string& error) {
+    // Without O_NONBLOCK a pipe with no reader would block here for ever; with it,
+    // that open fails (ENXIO) and any other file opens as usual.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno == ENXIO) {
+      error = "cannot write the report to " + path + ": no program reads that pipe";
+      return false;
+    }
+    if (fd_ < 0) return Fail(path, error);
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    return true;
+  }
+  /// Writes all of text and closes; false with the reason (a full disk shows here).
+  bool Write(const std::string& path, const std::string& text, std::string& error) {
+    size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return Fail(path, error);
+      done += static_cast<size_t>(n);
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return Fail(path, error);
+    return true;
+  }
+
+ private:
+  static bool Fail(const std::string& path, std::string& error) {
+    error = "cannot write the report to " + path + ": " + std::strerror(errno ? errno : EIO);
+    return false;
+  }
+  int fd_ = -1;
+};
+
+}  // namespace
+
 int RunHeadless(const AppOptions& options, RunHooks* hooks) {
   std::vector<ScriptEvent> script;
   if (!options.inputFile.empty()) {
@@ -25,6 +76,14 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
       return 2;
     }
     script = std::move(*parsed);
+  }
+  ReportFile reportFile;
+  if (!options.reportFile.empty()) {
+    std::string error;
+    if (!reportFile.Open(options.reportFile, error)) {
+      std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+      return 2;
+    }
   }
 
   EngineConfig config;
@@ -48,7 +107,14 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
   const long long frames = options.screenshotFile.empty()
                                ? std::llround(options.seconds * options.fps)
                                : std::max(1LL, std::llround(options.after * options.fps));
-  for (long long i = 0; i < frames; ++i) engine.Step(frame);
+  for (long long i = 0; i < frames; ++i) {
+    if (hooks && !hooks->KeepRunning(engine)) {
+      std::fprintf(stderr, "zorvik: stopped at %.2f s of game time, before the end of the run\n",
+                   engine.UnscaledTime());
+      return 1;
+    }
+    engine.Step(frame);
+  }
   if (hooks && !hooks->AfterRun(engine, error)) {
     std::fprintf(stderr, "zorvik: %s\n", error.c_str());
     return 1;
@@ -66,14 +132,14 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
   const std::string text = report.Dump(2) + "\n";
 
   if (options.reportFile.empty()) {
-    std::cout << text;
-  } else {
-    std::ofstream out(options.reportFile, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      std::fprintf(stderr, "zorvik: cannot write the report to %s\n", options.reportFile.c_str());
+    std::cout << text << std::flush;
+    if (!std::cout) {
+      std::fprintf(stderr, "zorvik: cannot write the report to standard output\n");
       return 1;
     }
+  } else if (!reportFile.Write(options.reportFile, text, error)) {
+    std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+    return 1;
   }
   return 0;
 }

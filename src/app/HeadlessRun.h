@@ -17,6 +17,8 @@ class RunHooks {
   /// After the engine and its services exist, before the game boots; false ends the
   /// run with error as its one-line reason.
   virtual bool BeforeBoot(Engine& /*engine*/, std::string& /*error*/) { return true; }
+  /// Before each frame; false stops the run (the front end was asked to quit).
+  virtual bool KeepRunning(Engine& /*engine*/) { return true; }
   /// After the last frame; false makes the run fail with error.
   virtual bool AfterRun(Engine& /*engine*/, std::string& /*error*/) { return true; }
 };

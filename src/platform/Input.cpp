@@ -16,38 +16,50 @@ Vector2 Input::ReferenceToScreen(Vector2 ref) const {
           ref.y * static_cast<float>(height_) / kReferenceHeight};
 }
 
+namespace {
+// Heap order: the root is the earliest event, and of events at one time the first posted.
+struct Later {
+  template <class Q>
+  bool operator()(const Q& a, const Q& b) const {
+    return a.time > b.time || (a.time == b.time && a.seq > b.seq);
+  }
+};
+}  // namespace
+
 void Input::Push(Queued q) {
+  // A heap, not a sorted vector: a script posts its events all at once and out of
+  // order (a swipe's drags land after the next swipe's press), which made sorted
+  // insertion quadratic.
   q.seq = seq_++;
-  // Keep the queue ordered by time, then by posting order.
-  auto it = std::upper_bound(queue_.begin(), queue_.end(), q, [](const Queued& a, const Queued& b) {
-    return a.time < b.time || (a.time == b.time && a.seq < b.seq);
-  });
-  queue_.insert(it, std::move(q));
+  queue_.push_back(q);
+  std::push_heap(queue_.begin(), queue_.end(), Later{});
 }
 
 void Input::PostPointer(PointerPhase phase, Vector2 screenPos, double atTime) {
   Queued q{};
   q.time = atTime;
   q.kind = 0;
-  q.pointer = {phase, screenPos};
-  Push(std::move(q));
+  q.what = static_cast<uint8_t>(phase);
+  q.position = screenPos;
+  Push(q);
 }
 
 void Input::PostKey(KeyCode key, bool down, double atTime) {
   Queued q{};
   q.time = atTime;
   q.kind = 1;
-  q.key = key;
+  q.what = static_cast<uint8_t>(key);
   q.down = down;
-  Push(std::move(q));
+  Push(q);
 }
 
 void Input::PostClick(std::string target, double atTime) {
   Queued q{};
   q.time = atTime;
   q.kind = 2;
-  q.click = std::move(target);
-  Push(std::move(q));
+  q.click = static_cast<uint32_t>(clickTargets_.size());
+  clickTargets_.push_back(std::move(target));
+  Push(q);
 }
 
 void Input::PostTap(Vector2 screenPos, double atTime) {
@@ -86,33 +98,37 @@ void Input::BeginFrame(double now) {
   std::fill(std::begin(keyPressed_), std::end(keyPressed_), false);
   std::fill(std::begin(keyReleased_), std::end(keyReleased_), false);
   pressedThisFrame_ = releasedThisFrame_ = false;
-  size_t taken = 0;
   // A tiny tolerance so events stamped at a frame's time land in that frame.
-  while (taken < queue_.size() && queue_[taken].time <= now + 1e-9) {
-    Queued& q = queue_[taken++];
+  while (!queue_.empty() && queue_.front().time <= now + 1e-9) {
+    std::pop_heap(queue_.begin(), queue_.end(), Later{});
+    const Queued q = queue_.back();
+    queue_.pop_back();
     switch (q.kind) {
-      case 0:
-        framePointer_.push_back(q.pointer);
-        pointer_ = q.pointer.position;
-        if (q.pointer.phase == PointerPhase::Press) {
+      case 0: {
+        const auto phase = static_cast<PointerPhase>(q.what);
+        framePointer_.push_back({phase, q.position});
+        pointer_ = q.position;
+        if (phase == PointerPhase::Press) {
           pointerDown_ = true;
           pressedThisFrame_ = true;
-        } else if (q.pointer.phase == PointerPhase::Release) {
+        } else if (phase == PointerPhase::Release) {
           pointerDown_ = false;
           releasedThisFrame_ = true;
         }
         break;
+      }
       case 1: {
-        auto k = static_cast<size_t>(q.key);
+        const size_t k = q.what;
         if (q.down && !keyDown_[k]) keyPressed_[k] = true;
         if (!q.down && keyDown_[k]) keyReleased_[k] = true;
         keyDown_[k] = q.down;
         break;
       }
-      default: frameClicks_.push_back(std::move(q.click)); break;
+      default: frameClicks_.push_back(std::move(clickTargets_[q.click])); break;
     }
   }
-  queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(taken));
+  // Every posted click has been taken: the targets' slots can be reused.
+  if (queue_.empty()) clickTargets_.clear();
 }
 
 bool Input::GetKeyDown(KeyCode key) const { return keyPressed_[static_cast<size_t>(key)]; }

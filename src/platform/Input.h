@@ -3,6 +3,7 @@
 // events stamped with the real time at which they happen; each frame takes the
 // ones that are due, in order.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,18 +65,21 @@ class Input {
   std::function<bool(std::string_view)> clickHandler;
 
  private:
+  // Small and flat, since a script posts all its events (up to millions) at once;
+  // a click's target waits in clickTargets_.
   struct Queued {
     double time;
     long long seq;
-    int kind;  // 0 pointer, 1 key, 2 click
-    PointerEvent pointer;
-    KeyCode key;
+    Vector2 position;
+    uint32_t click;  // index into clickTargets_
+    uint8_t kind;    // 0 pointer, 1 key, 2 click
+    uint8_t what;    // the PointerPhase or the KeyCode
     bool down;
-    std::string click;
   };
   void Push(Queued q);
 
-  std::vector<Queued> queue_;
+  std::vector<Queued> queue_;  // a heap, earliest first (see Push)
+  std::vector<std::string> clickTargets_;
   long long seq_ = 0;
   int width_ = 540, height_ = 960;
   std::vector<PointerEvent> framePointer_;

@@ -4,7 +4,9 @@
 #include <stb_image_write.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace zk {
 
@@ -13,12 +15,24 @@ bool WritePng(const Picture& p, const std::string& path, std::string& error) {
     error = "cannot write " + path + ": the picture is empty";
     return false;
   }
-  errno = 0;
-  if (!stbi_write_png(path.c_str(), p.width, p.height, 4, p.rgba.data(), p.width * 4)) {
-    error = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : std::string());
+  // Encoded in memory and written here: stbi_write_png ignores failed writes, so a
+  // full disk would pass for a written file.
+  std::vector<unsigned char> png;
+  auto append = [](void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<unsigned char>*>(context);
+    out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, p.width, p.height, 4, p.rgba.data(), p.width * 4)) {
+    error = "cannot write " + path + ": the picture could not be encoded";
     return false;
   }
-  return true;
+  errno = 0;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  if (f) ok = std::fclose(f) == 0 && ok;
+  if (!ok)
+    error = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : std::string());
+  return ok;
 }
 
 std::optional<Picture> ReadPng(const std::string& path, std::string& error) {

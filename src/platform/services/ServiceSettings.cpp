@@ -64,8 +64,9 @@ constexpr OptionInfo kOptions[] = {
     {"--location", "LAT,LON", "ZORVIK_LOCATION", Field::Location,
      "fixed position; without it location is off"},
     {"--http-connect-timeout", "S", "ZORVIK_HTTP_CONNECT_TIMEOUT", Field::ConnectTimeout,
-     "seconds to wait for a connection"},
-    {"--http-timeout", "S", "ZORVIK_HTTP_TIMEOUT", Field::Timeout, "seconds a whole request may take"},
+     "seconds to wait for a connection, above 0 and at most 3600"},
+    {"--http-timeout", "S", "ZORVIK_HTTP_TIMEOUT", Field::Timeout,
+     "seconds a whole request may take, above 0 and at most 3600"},
 };
 
 const OptionInfo* FindOption(std::string_view name) {
