@@ -28,7 +28,7 @@ bool FrameCapture::BeforeBoot(Engine& engine, std::string& error) {
 }
 
 bool FrameCapture::KeepRunning(Engine& engine) {
-  return impl_->window.PumpEvents(engine.GetInput(), engine.UnscaledTime());
+  return impl_->offscreen.window.PumpEvents(engine.GetInput(), engine.UnscaledTime());
 }
 
 bool FrameCapture::AfterRun(Engine& /*engine*/, std::string& error) {
