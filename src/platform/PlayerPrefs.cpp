@@ -17,6 +17,7 @@ class MemoryPreferences final : public PreferenceBackend {
   }
   void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  bool Empty() const override { return values_.empty(); }
   void DeleteKey(std::string_view key) override {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
@@ -58,5 +59,6 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Slot()->HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Slot()->DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Slot()->DeleteAll(); }
 bool PlayerPrefs::Save() { return Slot()->Flush(); }
+bool PlayerPrefs::WaitUntilWritten() { return Slot()->WaitUntilWritten(); }
 
 }  // namespace zk

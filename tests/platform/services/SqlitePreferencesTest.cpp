@@ -198,7 +198,7 @@ TEST(SqlitePreferences, AnUnreadableFileIsMovedAsideAndDefaultsComeBack) {
     store->SetString("padding",
                      std::string(static_cast<size_t>(500 + i % 700), static_cast<char>('a' + i % 26)));
     for (int slot = 0; slot < 4; ++slot) store->SetInt("slot" + std::to_string(slot), i);
-    if (!store->Flush()) _exit(3);
+    if (!store->WaitUntilWritten()) _exit(3);
     if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
     store->SetString("unflushed", "must never reach the disk");
     store->SetInt("counter", -i);
@@ -237,7 +237,8 @@ TEST(SqlitePreferences, KillingTheProcessMidSaveKeepsTheLastFlushedState) {
 
     auto store = OpenSqlitePreferences(dir.Str());
     const int counter = store->GetInt("counter").value_or(-1);
-    // The flush after the last report may have committed before the kill, never more.
+    // The flush after the last report may have committed before the kill, never more:
+    // unflushed changes never reach the writer.
     EXPECT_GE(counter, reported);
     EXPECT_LE(counter, reported + 1);
     EXPECT_EQ(store->GetString("counterText"), std::to_string(counter));
