@@ -215,7 +215,6 @@ class SqlitePreferences final : public PreferenceBackend {
                     Mode mode, std::string failingReason)
       : lock_(std::move(lock)), path_(std::move(path)), values_(std::move(values)), mode_(mode) {
     failing_ = !failingReason.empty();
-    lastReason_ = std::move(failingReason);
     db_ = db;
     if (mode_ == Mode::Writable) writer_ = std::thread([this] { WriterLoop(); });
   }
@@ -230,10 +229,8 @@ class SqlitePreferences final : public PreferenceBackend {
       wake_.notify_all();
       writer_.join();
     }
+    // Changes still pending here failed at their last try, which was logged already.
     LogMessages();
-    if (mode_ == Mode::Writable && pendingAtExit_ > 0)
-      Log::Error("preferences: ", pendingAtExit_, " change(s) could not be saved to ", path_, ": ",
-                 lastReason_);
     CloseConnection();
   }
 
@@ -285,7 +282,8 @@ class SqlitePreferences final : public PreferenceBackend {
       if (committed_ < target) {
         retryNow_ = true;
         wake_.notify_all();
-        done_.wait(lock, [&] { return committed_ >= target || attempts_ > attempt; });
+        done_.wait(lock,
+                   [&] { return committed_ >= target || (attempts_ > attempt && triedUpTo_ >= target); });
       }
       ok = committed_ >= target;
     }
@@ -329,7 +327,7 @@ class SqlitePreferences final : public PreferenceBackend {
       }
       pendingUpTo = submitted_;
       if (pending.Empty()) {
-        committed_ = pendingUpTo;
+        committed_ = triedUpTo_ = pendingUpTo;
         ++attempts_;
         done_.notify_all();
         if (stop_) break;
@@ -341,6 +339,7 @@ class SqlitePreferences final : public PreferenceBackend {
       const bool ok = Commit(pending, reason);
       lock.lock();
       ++attempts_;
+      triedUpTo_ = pendingUpTo;
       if (ok) {
         pending = Batch{};
         committed_ = pendingUpTo;
@@ -355,13 +354,9 @@ class SqlitePreferences final : public PreferenceBackend {
                                  Log::Concat("preferences: could not save to ", path_, ": ", reason,
                                              "; keeping the changes and trying again"));
         failing_ = true;
-        lastReason_ = reason;
       }
       done_.notify_all();
-      if (finalTry && queued_.Empty()) {
-        pendingAtExit_ = ok ? 0 : pending.changes.size() + (pending.clearAll ? 1 : 0);
-        break;
-      }
+      if (finalTry && queued_.Empty()) break;
     }
   }
 
@@ -369,7 +364,10 @@ class SqlitePreferences final : public PreferenceBackend {
     if (db_) return true;
     Failure failure;
     db_ = OpenConnection(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriterBusyMilliseconds, failure);
-    if (db_ && PrepareForWrites(db_, failure)) return true;
+    if (db_ && PrepareForWrites(db_, failure)) {
+      if (sqlite3_db_readonly(db_, "main") != 1) return true;
+      failure.reason = "the file is read-only";
+    }
     CloseConnection();
     reason = failure.reason;
     return false;
@@ -446,11 +444,10 @@ class SqlitePreferences final : public PreferenceBackend {
   unsigned long long submitted_ = 0;  // flushes handed over
   unsigned long long committed_ = 0;  // flushes on disk
   unsigned long long attempts_ = 0;   // commits tried
+  unsigned long long triedUpTo_ = 0;  // flushes the last try covered
   bool retryNow_ = false, stop_ = false;
   bool failing_ = false;
-  std::string lastReason_;
   std::vector<std::pair<LogLevel, std::string>> messages_;
-  size_t pendingAtExit_ = 0;
 
   sqlite3* db_ = nullptr;  // the writer thread's once it runs
   sqlite3_stmt* upsert_ = nullptr;
@@ -519,7 +516,10 @@ std::unique_ptr<PreferenceBackend> OpenSqlitePreferences(const std::string& data
   sqlite3* db =
       OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kOpenBusyMilliseconds, failure);
   bool read = db && ReadAll(db, path, values, failure);
-  if (read && PrepareForWrites(db, failure)) return make(db, std::move(values), Mode::Writable);
+  if (read && PrepareForWrites(db, failure)) {
+    if (sqlite3_db_readonly(db, "main") != 1) return make(db, std::move(values), Mode::Writable);
+    failure.reason = "the file is read-only";
+  }
   sqlite3_close(db);
 
   if (read) {
