@@ -455,7 +455,14 @@ class SqlitePreferences final : public PreferenceBackend {
   std::thread writer_;
 };
 
-std::string FileOf(const std::string& dataDir) { return (fs::path(dataDir) / kPreferencesFileName).string(); }
+// Always an absolute path: SQLite reads a name that starts with "file:" as a URI, with
+// parameters of its own, and a folder name must never choose those.
+std::string FileOf(const std::string& dataDir) {
+  std::error_code ec;
+  fs::path dir = fs::absolute(dataDir, ec);
+  if (ec) dir = fs::current_path(ec) / dataDir;
+  return (dir / kPreferencesFileName).string();
+}
 
 // A path as a file: URI, every byte that could mean something there percent-encoded,
 // so no folder name can add query parameters.

@@ -109,6 +109,22 @@ TEST(SqlitePreferences, WorksThroughThePlayerPrefsFacadeAndCreatesTheDirectory) 
   PlayerPrefs::SetBackend(MakeMemoryPreferences());
 }
 
+TEST(SqlitePreferences, AFolderNamedLikeAUriIsAFolder) {
+  ScratchDir dir;
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.Path());
+  for (const char* name : {"file:data?mode=memory", "file:data?vfs=none#x", "file:%2e%2e"}) {
+    SCOPED_TRACE(name);
+    {
+      auto store = OpenSqlitePreferences(name);
+      store->SetString("SaveCoin", "5");
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir / name / kPreferencesFileName));
+    EXPECT_EQ(OpenSqlitePreferences(name)->GetString("SaveCoin"), "5");
+  }
+  fs::current_path(before);
+}
+
 TEST(SqlitePreferences, AnUnusableDataDirectoryFallsBackToMemoryWithAnError) {
   ScratchDir dir;
   WriteFile(dir / "blocker", "a file where the directory should be");
