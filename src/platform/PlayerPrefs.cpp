@@ -1,5 +1,6 @@
 #include "platform/PlayerPrefs.h"
 
+#include "platform/Log.h"
 #include "platform/PreferenceValues.h"
 
 namespace zk {
@@ -30,7 +31,10 @@ class MemoryPreferences final : public PreferenceBackend {
 };
 
 std::unique_ptr<PreferenceBackend>& Slot() {
-  static std::unique_ptr<PreferenceBackend> backend = MakeMemoryPreferences();
+  // A backend may log as it closes, at exit too: touching the log first makes its sink
+  // outlive the backend (statics end in the reverse order of their making).
+  static std::unique_ptr<PreferenceBackend> backend =
+      (Log::SetSink(Log::SetSink({})), MakeMemoryPreferences());
   return backend;
 }
 
