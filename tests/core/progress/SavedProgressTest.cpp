@@ -9,6 +9,8 @@ namespace {
 using SavedProgress = ProgressFixture;
 
 TEST_F(SavedProgress, FirstLaunchDefaults) {
+  // An absent best score loads as the current one: a first launch has the start value.
+  Modules::totalScore = 100;
   Modules::LoadDataSave();
   EXPECT_EQ(Modules::totalKey, 0);
   EXPECT_EQ(Modules::totalCoin, 0);
