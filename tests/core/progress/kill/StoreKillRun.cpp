@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -245,7 +246,8 @@ int main(int argc, char** argv) {
       complain("a completed launch wrote no report");
     } else {
       const long long coins = static_cast<long long>(r->Get("totalCoin")->AsNumber());
-      const long long score = static_cast<long long>(r->Get("totalScore")->AsNumber());
+      // The best score is stored rounded, halves to even.
+      const long long score = static_cast<long long>(std::nearbyint(r->Get("totalScore")->AsNumber()));
       // The best score is saved once a run beats the first-launch 100.
       const std::string storedCoins = now.values.count("SaveCoin") ? now.values["SaveCoin"] : "0";
       const std::string storedScore = now.values.count("SaveScore") ? now.values["SaveScore"] : "100";
