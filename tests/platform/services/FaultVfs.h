@@ -108,8 +108,6 @@ class FaultVfs {
     if (rc != SQLITE_OK) return rc;
     static const sqlite3_io_methods methods = MakeMethods();
     f->base.pMethods = f->real->pMethods ? &methods : nullptr;
-    if (!f->real->pMethods) return rc;
-    // The wrapper reports the version of the file it wraps.
     return rc;
   }
   static int Delete(sqlite3_vfs* vfs, const char* name, int syncDir) {
