@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make a scratch directory in %s\n", base.c_str());
     return 1;
   }
-  std::vector<double> saveMs;
+  std::vector<double> saveMs, commitMs;
   {
     auto store = zk::OpenSqlitePreferences(pattern);
     for (int i = 0; i < 60; ++i) store->SetString("key" + std::to_string(i), "0;0;0");  // a realistic table
@@ -68,11 +68,22 @@ int main(int argc, char** argv) {
       store->Flush();
       saveMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
+    // The same saves waited for until they are on disk: what the game thread no longer waits for.
+    for (int i = 0; i < 200; ++i) {
+      const std::string key = "key" + std::to_string(i % 60);
+      auto t0 = Clock::now();
+      store->SetString(key, std::to_string(i));
+      store->SetString(key + "mh", std::to_string(i * 7));
+      store->WaitUntilWritten();
+      commitMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
   }
   std::filesystem::remove_all(pattern);
   std::printf("prefs_saves=%zu dir=%s\n", saveMs.size(), base.c_str());
   std::printf("prefs_save_ms_p95=%.3f\n", Percentile(saveMs, 0.95));
   std::printf("prefs_save_ms_max=%.3f\n", Percentile(saveMs, 1.0));
+  std::printf("prefs_commit_ms_median=%.3f\n", Percentile(commitMs, 0.5));
+  std::printf("prefs_commit_ms_p95=%.3f\n", Percentile(commitMs, 0.95));
   std::printf("prefs_save_ms_median=%.3f\n", Percentile(saveMs, 0.5));
   return 0;
 }

@@ -94,7 +94,10 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
 
   GameConfig game;
   game.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-  InstallDesktopServices(engine, game.dataDir, options.services);
+  if (std::string busy; !InstallDesktopServices(engine, game.dataDir, options.services, busy)) {
+    std::fprintf(stderr, "zorvik: %s\n", busy.c_str());
+    return 2;
+  }
   std::string error;
   if (hooks && !hooks->BeforeBoot(engine, error)) {
     std::fprintf(stderr, "zorvik: %s\n", error.c_str());

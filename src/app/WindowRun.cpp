@@ -54,7 +54,10 @@ int RunWindow(const AppOptions& options) {
 
   GameConfig game;
   game.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-  InstallDesktopServices(engine, game.dataDir, options.services);
+  if (std::string busy; !InstallDesktopServices(engine, game.dataDir, options.services, busy)) {
+    std::fprintf(stderr, "zorvik: %s\n", busy.c_str());
+    return 2;
+  }
   AudioDevice audio;
   audio.Open(AudioSystem::Install(engine).GetMixer());
   InterfacePass interface;

@@ -1,5 +1,6 @@
 #include "core/Modules.h"
 
+#include <climits>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -13,10 +14,21 @@ void Modules::RestoreStartValues() {
 }
 
 int Modules::IntParseFast(std::string_view value) {
-  // Unsigned arithmetic wraps like the 32-bit original instead of overflowing undefinedly.
-  unsigned result = 0;
-  for (char c : value) result = result * 10u + static_cast<unsigned>(static_cast<int>(c) - '0');
-  return static_cast<int>(result);
+  // A leading sign, then the digits up to the first other character; a number past
+  // the ends of int stops there, so a large stored count never reads back negative.
+  size_t i = 0;
+  const bool negative = !value.empty() && value[0] == '-';
+  if (!value.empty() && (value[0] == '-' || value[0] == '+')) i = 1;
+  long long result = 0;
+  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+    result = result * 10 + (value[i] - '0');
+    if (result >= limit) {
+      result = limit;
+      break;
+    }
+  }
+  return static_cast<int>(negative ? -result : result);
 }
 
 int Modules::SecondsToTimePerFrame(int seconds) {

@@ -290,8 +290,8 @@ class Modules {
   static void RestoreStartValues();
 
   // ---- conversions ----
-  /// Digit text to integer: every character counts as a digit (no sign, no
-  /// validation, no overflow check); "" is 0. Callers strip a leading '-'.
+  /// Decimal text to integer: an optional '+' or '-', then the digits up to the first
+  /// other character; "" is 0, and a number beyond int is held at INT_MAX or INT_MIN.
   static int IntParseFast(std::string_view value);
   /// Fixed physics steps in the given seconds, rounded up.
   static int SecondsToTimePerFrame(int seconds);

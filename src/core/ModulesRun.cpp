@@ -8,6 +8,7 @@
 #include "core/SceneOps.h"
 #include "platform/Ads.h"
 #include "platform/Engine.h"
+#include "platform/SaturatingMath.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "track/TerrainController.h"
@@ -63,7 +64,7 @@ void Modules::ResetGame() {
 bool Modules::HandleReborn() {
   const int price = PriceReborn();
   if (totalKey < price) return false;
-  totalKey -= price;
+  totalKey = SaturatingSub(totalKey, price);
   SaveKey();
   HeroController* hero = mainCharacter ? mainCharacter->GetComponent<HeroController>() : nullptr;
   if (hero) hero->ResetItemUse();
@@ -87,14 +88,14 @@ void Modules::RebornGame() {
   speedAddMoreUse = 1.0f;
   useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
   distanceEnemy = 2;
-  timeSaveMe += 1;
+  timeSaveMe = SaturatingAdd(timeSaveMe, 1);
   SceneOps::Show(panelCrackGlass, false);
   runGameOverEffect = false;
   getPointFirst = false;
 }
 
 void Modules::ShowBonusFirst() {
-  totalCoin += 5000;
+  totalCoin = SaturatingAdd(totalCoin, 5000);
   SaveCoin();
   bool owned = false;
   for (const std::string& c : listSkisUnlock) owned |= c == codeSkisReward;
@@ -122,7 +123,7 @@ void Modules::HandleGameOver() {
   CheckShowAds();
   UpdateIndexRunTerrain();
   showScorePlay = true;
-  totalCoin += coinPlayer;
+  totalCoin = SaturatingAdd(totalCoin, coinPlayer);
   SaveCoin();
   if (scorePlayer > totalScore) {
     totalScore = scorePlayer;
@@ -170,7 +171,7 @@ void Modules::LeaveRunToMenu(bool fromPause) {
     totalScore = scorePlayer;
     SaveScore();
   }
-  totalCoin += coinPlayer;
+  totalCoin = SaturatingAdd(totalCoin, coinPlayer);
   SaveCoin();
   autoTapPlay = false;
   if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();

@@ -1,5 +1,6 @@
 #include "platform/PlayerPrefs.h"
 
+#include "platform/Log.h"
 #include "platform/PreferenceValues.h"
 
 namespace zk {
@@ -17,6 +18,7 @@ class MemoryPreferences final : public PreferenceBackend {
   }
   void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  bool Empty() const override { return values_.empty(); }
   void DeleteKey(std::string_view key) override {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
@@ -29,7 +31,10 @@ class MemoryPreferences final : public PreferenceBackend {
 };
 
 std::unique_ptr<PreferenceBackend>& Slot() {
-  static std::unique_ptr<PreferenceBackend> backend = MakeMemoryPreferences();
+  // A backend may log as it closes, at exit too: touching the log first makes its sink
+  // outlive the backend (statics end in the reverse order of their making).
+  static std::unique_ptr<PreferenceBackend> backend =
+      (Log::SetSink(Log::SetSink({})), MakeMemoryPreferences());
   return backend;
 }
 
@@ -58,5 +63,6 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Slot()->HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Slot()->DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Slot()->DeleteAll(); }
 bool PlayerPrefs::Save() { return Slot()->Flush(); }
+bool PlayerPrefs::WaitUntilWritten() { return Slot()->WaitUntilWritten(); }
 
 }  // namespace zk

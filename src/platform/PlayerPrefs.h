@@ -19,10 +19,16 @@ class PreferenceBackend {
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual void SetInt(std::string_view key, int value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  /// True when no key is stored.
+  virtual bool Empty() const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
-  /// Commits; false (and a log line) when the change could not be made durable.
+  /// Hands every change so far to be made durable, without waiting for the disk;
+  /// false (and a log line) while changes cannot be made durable.
   virtual bool Flush() = 0;
+  /// Flushes and waits until every change so far is durable or a try to make it so
+  /// has failed; true when durable.
+  virtual bool WaitUntilWritten() { return Flush(); }
 };
 
 /// Keeps everything in memory; Flush always succeeds.
@@ -42,8 +48,10 @@ struct PlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  /// Makes every change so far durable.
+  /// Hands every change so far to be made durable (see PreferenceBackend::Flush).
   static bool Save();
+  /// Waits until every change so far is durable (see PreferenceBackend::WaitUntilWritten).
+  static bool WaitUntilWritten();
 };
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
+#include "platform/SaturatingMath.h"
 #include "platform/physics/Collider.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
@@ -69,10 +70,10 @@ void HeroController::OnTriggerEnter(Collider& other) {
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
   switch (codeItem) {
     case TypeItems::coin:
-      Modules::coinPlayer += 1;
+      Modules::coinPlayer = SaturatingAdd(Modules::coinPlayer, 1);
       SceneOps::SetText(Modules::textCoinPlay, std::to_string(Modules::coinPlayer));
       break;
-    case TypeItems::key: Modules::totalKey += 1; break;
+    case TypeItems::key: Modules::totalKey = SaturatingAdd(Modules::totalKey, 1); break;
     case TypeItems::hoverboard:
       Modules::totalSkis = std::min(Modules::totalSkis + 1, Modules::maxHoverboard);
       break;
@@ -89,7 +90,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::headStart:
       Modules::totalHeadStart = std::min(Modules::totalHeadStart + 1, Modules::maxHeadstart);
       break;
-    case TypeItems::mysteryBox: Modules::totalMysteryBox += 1; break;
+    case TypeItems::mysteryBox:
+      Modules::totalMysteryBox = SaturatingAdd(Modules::totalMysteryBox, 1);
+      break;
     case TypeItems::hoverbike:
       if (!Modules::useCable)
         Modules::SetModelUseItem(&gameObject(), codeBody, Modules::itemCable, "Cable", true);

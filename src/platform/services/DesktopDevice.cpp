@@ -2,18 +2,24 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/ServiceSettings.h"
+#include "platform/services/SqlitePreferences.h"
 
 extern char** environ;
 
@@ -75,7 +81,7 @@ std::string RandomIdentifier() {
 // Writes the file through a temporary name and a rename, so it is never half-written.
 bool WriteFileAtomically(const fs::path& path, const std::string& text) {
   const fs::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
   bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -119,23 +125,112 @@ DesktopDevice::DesktopDevice(std::string dataDir, Launcher launcher)
 
 DesktopDevice::~DesktopDevice() { ReapFinished(children_); }
 
+namespace {
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+// A damaged identifier file may be the only way back to an old store by hand: it is
+// renamed, never overwritten. Only a regular file is moved; "" when nothing was moved.
+std::string KeepDamagedFileAside(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  const std::string target = path.string() + ".damaged-" + Timestamp();
+  return ::rename(path.c_str(), target.c_str()) == 0 ? target : "";
+}
+
+}  // namespace
+
 std::string DesktopDevice::UniqueIdentifier() {
   if (!identifier_.empty()) return identifier_;
   const fs::path path = fs::path(dataDir_) / kDeviceIdFileName;
-  std::error_code ec;
-  if (fs::exists(path, ec)) {
-    std::ifstream in(path);
-    std::string text;
-    std::getline(in, text);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    if (IsDeviceIdentifier(text)) return identifier_ = text;
-    Log::Warn("device: ", path.string(), " does not hold an identifier; making a new one");
-  }
+  std::string problem;
+  identifier_ = ReadDeviceIdentifierFile(path.string(), problem);
+  if (!identifier_.empty()) return identifier_;
   identifier_ = RandomIdentifier();
+  std::error_code ec;
   fs::create_directories(dataDir_, ec);
-  if (!WriteFileAtomically(path, identifier_ + "\n"))
-    Log::Error("device: cannot write ", path.string(), "; the identifier lasts only until the game ends");
+  const std::string aside = KeepDamagedFileAside(path);
+  const bool written = WriteFileAtomically(path, identifier_ + "\n");
+  const std::string where =
+      written ? "" : "; it cannot be written there, so it lasts only until the game ends";
+  const LogLevel level = !written                  ? LogLevel::Error
+                         : problem == "is missing" ? LogLevel::Info
+                                                   : LogLevel::Warning;
+  Log::Write(level, Log::Concat("device: ", path.string(), " ", problem,
+                                aside.empty() ? "" : "; kept as " + aside, "; made a new identifier", where));
   return identifier_;
+}
+
+void DesktopDevice::SettleIdentifier() {
+  const fs::path path = fs::path(dataDir_) / kDeviceIdFileName;
+  std::string problem;
+  const std::string fromFile = ReadDeviceIdentifierFile(path.string(), problem);
+  const std::string recorded = NormalizeDeviceIdentifier(PlayerPrefs::GetString(kDeviceIdStoreKey));
+
+  // Puts the installed store of this folder aside and installs a fresh one; the lock
+  // is held across, so no other game can start in between.
+  auto keepStoreAside = [&](std::string_view label) -> std::string {
+    std::error_code ec;
+    if (!fs::exists(fs::path(dataDir_) / kPreferencesFileName, ec)) return "";
+    DataFolderLock hold(dataDir_);
+    PlayerPrefs::SetBackend(MakeMemoryPreferences());
+    std::string aside = MoveStoreAside(dataDir_, label);
+    PlayerPrefs::SetBackend(OpenSqlitePreferences(dataDir_));
+    return aside;
+  };
+
+  if (!fromFile.empty()) {
+    identifier_ = fromFile;
+    if (!recorded.empty() && recorded != fromFile) {
+      const std::string aside = keepStoreAside(".other-device-");
+      Log::Warn("device: the saved progress in ", dataDir_, " was saved under another identifier than ",
+                path.string(), aside.empty() ? "" : "; kept as " + aside, "; starting from defaults");
+    }
+    if (recorded != fromFile) {
+      PlayerPrefs::SetString(kDeviceIdStoreKey, identifier_);
+      PlayerPrefs::Save();
+    }
+    return;
+  }
+
+  if (!recorded.empty()) {
+    identifier_ = recorded;
+    const std::string aside = KeepDamagedFileAside(path);
+    const bool written = WriteFileAtomically(path, identifier_ + "\n");
+    Log::Warn("device: ", path.string(), " ", problem, aside.empty() ? "" : "; kept as " + aside,
+              "; using the identifier the saved progress was saved under",
+              written ? " and writing it back" : ", which cannot be written back there");
+    return;
+  }
+
+  // No identifier anywhere: a new one. Values saved under a lost one would read as
+  // defaults and the next save would overwrite them, so a store with values goes aside.
+  identifier_ = RandomIdentifier();
+  std::string storeAside;
+  if (!PlayerPrefs::Backend().Empty()) storeAside = keepStoreAside(".before-new-device-id-");
+  PlayerPrefs::SetString(kDeviceIdStoreKey, identifier_);
+  // Without a store that takes the copy, a new file would make the store foreign later.
+  const bool stored = PlayerPrefs::Save();
+  std::error_code ec;
+  fs::create_directories(dataDir_, ec);
+  const std::string fileAside = stored ? KeepDamagedFileAside(path) : "";
+  const bool written = stored && WriteFileAtomically(path, identifier_ + "\n");
+  const std::string where = written ? "" : "; it is not written there, so it lasts only until the game ends";
+  const LogLevel level = !written                                        ? LogLevel::Error
+                         : problem == "is missing" && storeAside.empty() ? LogLevel::Info
+                                                                         : LogLevel::Warning;
+  Log::Write(
+      level,
+      Log::Concat("device: ", path.string(), " ", problem, fileAside.empty() ? "" : "; kept as " + fileAside,
+                  storeAside.empty() ? "" : "; the progress saved under the old one is kept as " + storeAside,
+                  "; made a new identifier", where));
 }
 
 std::string DesktopDevice::SystemLanguage() { return SystemLanguageFromEnvironment(); }
@@ -203,6 +298,43 @@ bool IsDeviceIdentifier(std::string_view text) {
   for (char c : text)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   return true;
+}
+
+std::string NormalizeDeviceIdentifier(std::string_view text) {
+  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  std::string id = Lower(text);
+  return IsDeviceIdentifier(id) ? id : "";
+}
+
+std::string ReadDeviceIdentifierFile(const std::string& path, std::string& problem) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    problem = errno == ENOENT ? "is missing" : std::string("cannot be examined: ") + std::strerror(errno);
+    return "";
+  }
+  if (!S_ISREG(st.st_mode)) {
+    problem = "is not a regular file";
+    return "";
+  }
+  // O_NONBLOCK: should a pipe take the file's place after the check, opening it never waits.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    problem = std::string("cannot be read: ") + std::strerror(errno);
+    return "";
+  }
+  char buf[256];
+  ssize_t n = -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) n = ::read(fd, buf, sizeof buf);
+  ::close(fd);
+  if (n < 0) {
+    problem = "cannot be read";
+    return "";
+  }
+  std::string id = NormalizeDeviceIdentifier(std::string_view(buf, static_cast<size_t>(n)));
+  if (id.empty()) problem = "does not hold an identifier";
+  return id;
 }
 
 }  // namespace zk

@@ -15,6 +15,8 @@ namespace zk {
 
 /// Name of the identifier file inside the data directory.
 inline constexpr const char* kDeviceIdFileName = "device-id";
+/// Plain key of the store that keeps the identifier the store's values were saved under.
+inline constexpr const char* kDeviceIdStoreKey = "DeviceIdentifier";
 
 class DesktopDevice final : public DeviceBackend {
  public:
@@ -26,9 +28,18 @@ class DesktopDevice final : public DeviceBackend {
   explicit DesktopDevice(std::string dataDir, Launcher launcher = {});
   ~DesktopDevice() override;
 
-  /// Read from the data directory; created there (32 random lowercase hex digits) on
-  /// first use. If it cannot be stored, this process keeps a fresh one in memory.
+  /// Read from the data directory (see ReadDeviceIdentifierFile); created there (32
+  /// random lowercase hex digits, written atomically, logged) when there is none. A
+  /// damaged file is kept aside before a new one replaces it. If it cannot be stored,
+  /// this process keeps the new one in memory.
   std::string UniqueIdentifier() override;
+  /// Settles the identifier against the store installed for the same data directory,
+  /// which keeps a copy of it (kDeviceIdStoreKey): a missing or damaged file is
+  /// written back from that copy; a store saved under another identifier, or a store
+  /// left without any identifier, is kept aside (MoveStoreAside) and a fresh one
+  /// installed, so saved values are never overwritten by defaults. The front end calls
+  /// it once, right after installing the store.
+  void SettleIdentifier();
   /// From LC_ALL, LC_MESSAGES or LANG (the first one set), see LanguageFromLocaleName.
   std::string SystemLanguage() override;
   /// The local time of the computer's time zone.
@@ -72,5 +83,12 @@ std::string LanguageFromLocaleName(std::string_view locale);
 std::string SystemLanguageFromEnvironment();
 /// True for a 32-character lowercase hexadecimal identifier.
 bool IsDeviceIdentifier(std::string_view text);
+/// The identifier in text read leniently (white space around it, upper-case digits),
+/// or "" when it holds none.
+std::string NormalizeDeviceIdentifier(std::string_view text);
+/// The identifier in the file at path, or "" with why in problem ("is missing", "is
+/// not a regular file", ...). Only a regular file is ever opened, so a pipe or a device
+/// in its place cannot hang the start.
+std::string ReadDeviceIdentifierFile(const std::string& path, std::string& problem);
 
 }  // namespace zk

@@ -11,10 +11,17 @@
 
 namespace zk {
 
-void InstallDesktopServices(Engine& engine, const std::string& dataDir, const ServiceSettings& settings) {
+bool InstallDesktopServices(Engine& engine, const std::string& dataDir, const ServiceSettings& settings,
+                            std::string& problem) {
+  // The installed store may be this folder's, with saves still on their way to disk.
+  PlayerPrefs::WaitUntilWritten();
+  auto store = OpenSqlitePreferences(dataDir, &problem);
+  if (!store) return false;
   ServiceSettings::SetCurrent(settings);
-  PlayerPrefs::SetBackend(OpenSqlitePreferences(dataDir));
-  Device::SetBackend(MakeDesktopDevice(dataDir));
+  PlayerPrefs::SetBackend(std::move(store));
+  auto device = std::make_unique<DesktopDevice>(dataDir);
+  device->SettleIdentifier();
+  Device::SetBackend(std::move(device));
   if (settings.location) {
     Location::SetBackend(MakeFixedLocation(*settings.location, settings.locationStartSeconds));
     Log::Info("location: fixed at ", settings.location->latitude, ",", settings.location->longitude);
@@ -25,6 +32,7 @@ void InstallDesktopServices(Engine& engine, const std::string& dataDir, const Se
   http.connectTimeoutSeconds = settings.httpConnectTimeoutSeconds;
   http.timeoutSeconds = settings.httpTimeoutSeconds;
   HttpClient::Install(engine, http);
+  return true;
 }
 
 }  // namespace zk

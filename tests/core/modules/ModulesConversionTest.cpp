@@ -6,15 +6,27 @@
 namespace zk::test {
 namespace {
 
-TEST(Modules, IntParseFastTreatsEveryCharacterAsADigit) {
+TEST(Modules, IntParseFastReadsSignedDecimalTextAndHoldsAtTheEndsOfInt) {
   struct Case {
     const char* text;
     int value;
-  } cases[] = {{"0123", 123}, {"", 0}, {"7", 7}, {"2147483647", 2147483647}, {"1000", 1000}};
+  } cases[] = {
+      {"0123", 123},
+      {"", 0},
+      {"7", 7},
+      {"-25", -25},
+      {"+25", 25},
+      {"-", 0},
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},
+      {"99999999999999999999", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-2147483649", -2147483647 - 1},
+      {"12ab", 12},  // digits up to the first other character
+      {"--5", 0},
+      {" 5", 0},
+  };
   for (const Case& c : cases) EXPECT_EQ(Modules::IntParseFast(c.text), c.value) << c.text;
-  // '-' is code 45, i.e. digit -3: the caller must strip the sign first.
-  EXPECT_EQ(Modules::IntParseFast("-25"), -3 * 100 + 25);
-  EXPECT_NE(Modules::IntParseFast("-25"), -25);
 }
 
 TEST(Modules, SecondsToTimePerFrameCountsFixedStepsRoundingUp) {

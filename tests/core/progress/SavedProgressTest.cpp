@@ -9,6 +9,8 @@ namespace {
 using SavedProgress = ProgressFixture;
 
 TEST_F(SavedProgress, FirstLaunchDefaults) {
+  // An absent best score loads as the current one: a first launch has the start value.
+  Modules::totalScore = 100;
   Modules::LoadDataSave();
   EXPECT_EQ(Modules::totalKey, 0);
   EXPECT_EQ(Modules::totalCoin, 0);
@@ -82,7 +84,8 @@ TEST_F(SavedProgress, TrackPositionsAreThousandthsWithTheirSign) {
     float value;
     const char* stored;
     float loaded;
-  } cases[] = {{-2.5f, "-2500", -2.5f}, {0.0004f, "0", 0.f}, {12.3456f, "12346", 12.346f}, {1.0625f, "1062", 1.062f}};
+  } cases[] = {
+      {-2.5f, "-2500", -2.5f}, {0.0004f, "0", 0.f}, {12.3456f, "12346", 12.346f}, {1.0625f, "1062", 1.062f}};
   for (const Case& c : cases) {
     Modules::pointRunTerrain = c.value;
     Modules::SavePointRunTerrain();
@@ -116,7 +119,8 @@ TEST_F(SavedProgress, VersionChangeForgetsExactlyTheFourTrackKeys) {
   EXPECT_FLOAT_EQ(Modules::pointHeroTerrain, 1.25f);
   EXPECT_EQ(Modules::totalCoin, 50);
   EXPECT_EQ(PlayerPrefs::GetInt("SaveVersionCode"), Modules::versionCode);
-  for (const char* k : {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain", "SaveCodeRunTerrain"}) {
+  for (const char* k :
+       {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain", "SaveCodeRunTerrain"}) {
     EXPECT_FALSE(PlayerPrefs::HasKey(k)) << k;
     EXPECT_FALSE(PlayerPrefs::HasKey(std::string(k) + "mh")) << k;
   }
@@ -220,6 +224,29 @@ TEST_F(SavedProgress, LaunchCounterStartsTimersOnceAndStopsAtAThousand) {
   launch();
   EXPECT_EQ(Modules::totalUseGame, 1000);
   EXPECT_EQ(PlayerPrefs::GetInt("SaveTotalUseGame"), 1000);
+}
+
+TEST_F(SavedProgress, TheWalletHoldsAtItsLimitAndReloadsAsSaved) {
+  SaveLoadData::khoaBiMat = device->identifier.substr(0, 5);
+  constexpr int kMax = 2147483647;
+  struct Case {
+    int wallet, runCoins, expected;
+  } cases[] = {{1000, 250, 1250}, {kMax - 5, 10, kMax}, {kMax, kMax, kMax}, {kMax - 10, 10, kMax}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wallet);
+    Modules::totalCoin = c.wallet;
+    Modules::coinPlayer = c.runCoins;
+    Modules::scorePlayer = 0;
+    Modules::HandleGameOver();
+    EXPECT_EQ(Modules::totalCoin, c.expected);
+    Modules::totalCoin = 0;
+    Modules::LoadDataSave();
+    EXPECT_EQ(Modules::totalCoin, c.expected) << "saved as " << PlayerPrefs::GetString("SaveCoin");
+  }
+  // The first-run bonus and a continue paid with keys stay in range too.
+  Modules::totalCoin = kMax - 1;
+  Modules::ShowBonusFirst();
+  EXPECT_EQ(Modules::totalCoin, kMax);
 }
 
 }  // namespace

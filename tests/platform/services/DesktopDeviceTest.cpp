@@ -5,10 +5,13 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "TestSupport.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/services/DesktopDevice.h"
+#include "platform/services/SqlitePreferences.h"
 
 namespace zk::test {
 namespace {
@@ -105,6 +108,96 @@ TEST(DesktopDevice, IdentifierIsCreatedOnceAndKeptInTheDataDirectory) {
   EXPECT_NE(replaced, first);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
   EXPECT_EQ(DesktopDevice(data).UniqueIdentifier(), replaced);
+}
+
+TEST(DesktopDevice, IdentifierIsReadLenientlyAndOnlyFromARegularFile) {
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool kept;  // the identifier survives
+  } cases[] = {
+      {"upper case", [&](const fs::path& p) { WriteFile(p, "0123456789ABCDEF0123456789abcdef\n"); }, true},
+      {"white space around", [&](const fs::path& p) { WriteFile(p, "\t " + id + " \r\n\n"); }, true},
+      {"no newline", [&](const fs::path& p) { WriteFile(p, id); }, true},
+      {"stray character",
+       [&](const fs::path& p) { WriteFile(p, id.substr(0, 5) + "g" + id.substr(5) + "\n"); }, false},
+      {"too short", [&](const fs::path& p) { WriteFile(p, id.substr(1) + "\n"); }, false},
+      {"a pipe", [&](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, false},
+      {"a folder", [&](const fs::path& p) { fs::create_directories(p / "inside"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const fs::path file = dir / kDeviceIdFileName;
+    c.make(file);
+    const bool wasFile = fs::is_regular_file(file);
+    LogRecorder log;
+    const std::string got = DesktopDevice(dir.Str()).UniqueIdentifier();  // a pipe would hang here
+    EXPECT_TRUE(IsDeviceIdentifier(got)) << got;
+    EXPECT_EQ(got == id, c.kept);
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.kept ? 0u : 1u);
+    if (c.kept) continue;
+    // A regular file that held no identifier is renamed, never overwritten; a pipe is
+    // replaced, a folder stays (the identifier then lasts until the game ends).
+    size_t damaged = 0;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+      damaged += e.path().filename().string().rfind("device-id.damaged-", 0) == 0;
+    EXPECT_EQ(damaged, wasFile ? 1u : 0u);
+    if (!fs::is_directory(file)) EXPECT_EQ(NormalizeDeviceIdentifier(ReadFile(file)), got);
+  }
+}
+
+// The store keeps the identifier its values were saved under; settling the identifier
+// against it never lets a save overwrite values that would read as defaults.
+TEST(DesktopDevice, SettlingKeepsAsideAStoreWhoseIdentifierIsGone) {
+  const std::string mine = "0123456789abcdef0123456789abcdef", other = "fedcba9876543210fedcba9876543210";
+  struct Case {
+    const char* name;
+    const char* recorded;  // the copy in the store, or null for a store saved before copies were kept
+    const char* file;      // the identifier file, or null when missing
+    const char* asideLabel;
+    std::string expected;  // the identifier settled on; "" for a new one
+  } cases[] = {
+      {"file and copy agree", mine.c_str(), mine.c_str(), nullptr, mine},
+      {"file lost, copy kept", mine.c_str(), nullptr, nullptr, mine},
+      {"old store, file kept", nullptr, mine.c_str(), nullptr, mine},
+      {"old store, file lost", nullptr, nullptr, ".before-new-device-id-", ""},
+      {"store of another identifier", other.c_str(), mine.c_str(), ".other-device-", mine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    {
+      auto store = OpenSqlitePreferences(dir.Str());
+      store->SetString("SaveCoin", "900");
+      if (c.recorded) store->SetString(kDeviceIdStoreKey, c.recorded);
+    }
+    if (c.file) WriteFile(dir / kDeviceIdFileName, std::string(c.file) + "\n");
+    PlayerPrefs::SetBackend(OpenSqlitePreferences(dir.Str()));
+    DesktopDevice device(dir.Str());
+    device.SettleIdentifier();
+    const std::string id = device.UniqueIdentifier();
+    if (c.expected.empty())
+      EXPECT_TRUE(IsDeviceIdentifier(id) && id != mine) << id;
+    else
+      EXPECT_EQ(id, c.expected);
+    EXPECT_EQ(NormalizeDeviceIdentifier(ReadFile(dir / kDeviceIdFileName)), id);
+    EXPECT_EQ(PlayerPrefs::GetString(kDeviceIdStoreKey), id);
+    EXPECT_EQ(PlayerPrefs::GetString("SaveCoin"), c.asideLabel ? "" : "900");
+    PlayerPrefs::SetBackend(nullptr);
+
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+      if (c.asideLabel && e.path().filename().string().find(c.asideLabel) != std::string::npos &&
+          e.path().extension() != ".sqlite-wal")
+        aside.push_back(e.path());
+    if (!c.asideLabel) continue;
+    ASSERT_EQ(aside.size(), 1u);
+    ScratchDir copy;
+    fs::copy_file(aside[0], copy / kPreferencesFileName);
+    EXPECT_EQ(OpenSqlitePreferences(copy.Str())->GetString("SaveCoin"), "900") << "the old values are kept";
+  }
 }
 
 TEST(DesktopDevice, IdentifierStillWorksWhenTheDirectoryCannotBeWritten) {

@@ -22,7 +22,8 @@ TEST(DesktopServices, OneCallInstallsEveryRealBackend) {
   settings.httpTimeoutSeconds = 3.f;
   {
     Engine engine;
-    InstallDesktopServices(engine, data, settings);
+    std::string busy;
+    ASSERT_TRUE(InstallDesktopServices(engine, data, settings, busy)) << busy;
     ASSERT_NE(engine.GetSystem<HttpClient>(), nullptr);
     EXPECT_FLOAT_EQ(engine.GetSystem<HttpClient>()->Settings().timeoutSeconds, 3.f);
     EXPECT_EQ(ServiceSettings::Current().scoreServer, "http://127.0.0.1:9");
@@ -31,7 +32,8 @@ TEST(DesktopServices, OneCallInstallsEveryRealBackend) {
     PlayerPrefs::SetString("SaveCoin", "12");
     EXPECT_TRUE(PlayerPrefs::Save());
 
-    InstallDesktopServices(engine, data, ServiceSettings{});  // again: replaces, adds no second client
+    // Again: replaces, adds no second client.
+    ASSERT_TRUE(InstallDesktopServices(engine, data, ServiceSettings{}, busy));
     EXPECT_FALSE(Location::IsEnabledByUser());
     EXPECT_EQ(PlayerPrefs::GetString("SaveCoin"), "12");
   }

@@ -4,12 +4,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
+#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
+#include "FaultVfs.h"
 #include "TestSupport.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/SqlitePreferences.h"
 
 namespace zk::test {
@@ -100,6 +107,22 @@ TEST(SqlitePreferences, WorksThroughThePlayerPrefsFacadeAndCreatesTheDirectory) 
   EXPECT_EQ(PlayerPrefs::GetString("SaveSkis"), "5");
   EXPECT_EQ(PlayerPrefs::GetInt("GetKeyYear"), 2026);
   PlayerPrefs::SetBackend(MakeMemoryPreferences());
+}
+
+TEST(SqlitePreferences, AFolderNamedLikeAUriIsAFolder) {
+  ScratchDir dir;
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.Path());
+  for (const char* name : {"file:data?mode=memory", "file:data?vfs=none#x", "file:%2e%2e"}) {
+    SCOPED_TRACE(name);
+    {
+      auto store = OpenSqlitePreferences(name);
+      store->SetString("SaveCoin", "5");
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir / name / kPreferencesFileName));
+    EXPECT_EQ(OpenSqlitePreferences(name)->GetString("SaveCoin"), "5");
+  }
+  fs::current_path(before);
 }
 
 TEST(SqlitePreferences, AnUnusableDataDirectoryFallsBackToMemoryWithAnError) {
@@ -198,7 +221,7 @@ TEST(SqlitePreferences, AnUnreadableFileIsMovedAsideAndDefaultsComeBack) {
     store->SetString("padding",
                      std::string(static_cast<size_t>(500 + i % 700), static_cast<char>('a' + i % 26)));
     for (int slot = 0; slot < 4; ++slot) store->SetInt("slot" + std::to_string(slot), i);
-    if (!store->Flush()) _exit(3);
+    if (!store->WaitUntilWritten()) _exit(3);
     if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
     store->SetString("unflushed", "must never reach the disk");
     store->SetInt("counter", -i);
@@ -237,7 +260,8 @@ TEST(SqlitePreferences, KillingTheProcessMidSaveKeepsTheLastFlushedState) {
 
     auto store = OpenSqlitePreferences(dir.Str());
     const int counter = store->GetInt("counter").value_or(-1);
-    // The flush after the last report may have committed before the kill, never more.
+    // The flush after the last report may have committed before the kill, never more:
+    // unflushed changes never reach the writer.
     EXPECT_GE(counter, reported);
     EXPECT_LE(counter, reported + 1);
     EXPECT_EQ(store->GetString("counterText"), std::to_string(counter));
@@ -250,6 +274,115 @@ TEST(SqlitePreferences, KillingTheProcessMidSaveKeepsTheLastFlushedState) {
     EXPECT_TRUE(AsideFiles(dir).empty());
     lastSeen = counter;
   }
+}
+
+TEST(SqlitePreferences, SavingNeverWaitsForTheDiskAndAFailedSaveIsTriedAgain) {
+  ScratchDir dir;
+  FaultVfs vfs;
+  auto store = OpenSqlitePreferences(dir.Str());
+  store->SetInt("coins", 1);
+  ASSERT_TRUE(store->WaitUntilWritten());
+
+  // The disk stalls in the middle of a commit: the game thread still saves and reads.
+  // Were a flush to wait for the disk, this would never get past the second flush.
+  vfs.CloseGate();
+  store->SetInt("coins", 2);
+  EXPECT_TRUE(store->Flush());
+  while (vfs.waitingAtGate == 0) std::this_thread::yield();
+  store->SetInt("coins", 3);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(store->GetInt("coins"), 3);
+  vfs.OpenGate();
+  ASSERT_TRUE(store->WaitUntilWritten());
+
+  // A failed save stays pending, is reported once and goes in with the next try.
+  LogRecorder log;
+  vfs.writeError = SQLITE_FULL;
+  store->SetInt("keys", 5);
+  EXPECT_FALSE(store->WaitUntilWritten());
+  store->SetInt("keys", 6);
+  store->DeleteKey("coins");
+  EXPECT_FALSE(store->Flush()) << "a failing store reports it";
+  EXPECT_FALSE(store->WaitUntilWritten());
+  vfs.writeError = 0;
+  EXPECT_TRUE(store->WaitUntilWritten());
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains("database or disk is full"));
+  EXPECT_TRUE(log.Contains("works again"));
+  store.reset();
+
+  auto again = OpenSqlitePreferences(dir.Str());
+  EXPECT_FALSE(again->HasKey("coins"));
+  EXPECT_EQ(again->GetInt("keys"), 6);
+}
+
+TEST(SqlitePreferences, ClosingWaitsForTheLastSave) {
+  ScratchDir dir;
+  {
+    FaultVfs vfs;
+    auto store = OpenSqlitePreferences(dir.Str());
+    vfs.CloseGate();
+    store->SetString("SaveCoin", "40");
+    store->Flush();
+    std::thread opener([&] {
+      while (vfs.waitingAtGate == 0) std::this_thread::yield();
+      vfs.OpenGate();
+    });
+    store.reset();  // returns once the commit is through the gate
+    opener.join();
+  }
+  EXPECT_EQ(OpenSqlitePreferences(dir.Str())->GetString("SaveCoin"), "40");
+}
+
+TEST(DataFolderLock, OneGamePerDataFolder) {
+  ScratchDir dir;
+  // Another process holds the folder, as a running game does.
+  const std::string lockPath = (dir / kDataFolderLockFileName).string();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(3);
+    char c = 1;
+    if (write(ready[1], &c, 1) != 1) _exit(4);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+
+  std::string busy;
+  EXPECT_EQ(OpenSqlitePreferences(dir.Str(), &busy), nullptr);
+  EXPECT_NE(busy.find("another game is running"), std::string::npos) << busy;
+
+  // The game says so in one line and exits with status 2, touching nothing.
+  const char* bin = std::getenv("ZORVIK_BINARY_DIR");
+  const std::string err = (dir / "stderr.txt").string();
+  const std::string cmd = std::string(bin ? bin : "build") + "/zorvik --headless --seconds 1 --data-dir " +
+                          dir.Str() + " > /dev/null 2> " + err;
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << cmd << " -> " << status;
+  const std::string said = ReadFile(err);
+  EXPECT_NE(said.find("another game is running on the data folder"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_FALSE(fs::exists(dir / kPreferencesFileName));
+  EXPECT_FALSE(fs::exists(dir / "device-id"));
+
+  // A holder that dies, however it dies, leaves the folder free.
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  auto store = OpenSqlitePreferences(dir.Str(), &busy);
+  ASSERT_NE(store, nullptr);
+  // Within one process the folder is shared: the front end reopens its own store.
+  auto again = OpenSqlitePreferences(dir.Str(), &busy);
+  ASSERT_NE(again, nullptr);
+  store.reset();
+  DataFolderLock stillHeld(dir.Str());
+  EXPECT_TRUE(stillHeld.Held());
 }
 
 }  // namespace
