@@ -53,6 +53,9 @@ class BadInputCli : public GameLaunchTest {
 };
 
 TEST_F(BadInputCli, EachBadInputIsOneLineAndAFailingStatus) {
+  // A first launch makes the device identifier (and says so), so the cases below each
+  // print only their own line.
+  Launch("", 0);
   const fs::path fifo = dir / "fifo", folder = dir / "folder", big = dir / "big.txt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_directories(folder);
