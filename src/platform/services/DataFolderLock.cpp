@@ -20,14 +20,16 @@ struct Entry {
 };
 
 // flock belongs to an open file: a second open in this process would conflict with
-// the first, so every holder of one folder shares one descriptor.
+// the first, so every holder of one folder shares one descriptor. The registry is
+// never destroyed: a store held in a static may release its lock after every other
+// static of this file is gone.
 std::mutex& RegistryMutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 std::map<std::string, Entry>& Registry() {
-  static std::map<std::string, Entry> entries;
-  return entries;
+  static auto* entries = new std::map<std::string, Entry>;
+  return *entries;
 }
 
 std::string FolderKey(const std::string& dataDir) {
