@@ -27,8 +27,8 @@ bool FrameCapture::BeforeBoot(Engine& engine, std::string& error) {
   return true;
 }
 
-bool FrameCapture::KeepRunning(Engine& engine) {
-  return impl_->offscreen.window.PumpEvents(engine.GetInput(), engine.UnscaledTime());
+bool FrameCapture::KeepRunning(Engine& /*engine*/) {
+  return !impl_->offscreen.window.QuitRequested();
 }
 
 bool FrameCapture::AfterRun(Engine& /*engine*/, std::string& error) {

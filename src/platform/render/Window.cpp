@@ -131,6 +131,14 @@ int Window::RefreshRate() const {
   return 60;
 }
 
+bool Window::QuitRequested() {
+  if (!impl_->window) return true;
+  SDL_PumpEvents();
+  const bool quit = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  return quit;
+}
+
 bool Window::PumpEvents(Input& input, double now) {
   if (!impl_->window) return false;
   if (impl_->input != &input) {

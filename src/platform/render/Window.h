@@ -44,6 +44,10 @@ class Window {
   /// at time now; a resize updates the input's screen size. False once the user
   /// closed the window.
   bool PumpEvents(Input& input, double now);
+  /// Drops pending window events and tells whether a quit (the window closed, or
+  /// SIGINT/SIGTERM, which the window library turns into a quit) is among them. For a
+  /// window that takes no input: the input's screen size is left alone.
+  bool QuitRequested();
   /// Shows the drawn frame.
   void Present();
   /// Seconds on a monotonic clock.

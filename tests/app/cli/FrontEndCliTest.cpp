@@ -50,6 +50,12 @@ TEST_F(FrontEndCli, ScreenshotDrawsTheFrameAtTheAskedTimeWithOrWithoutHeadless) 
   EXPECT_EQ(picture->width, 270);
   EXPECT_EQ(picture->height, 480);
   EXPECT_GT(DistinctColours(*picture), 20u);  // the interface is drawn, not a blank frame
+  // The loading page fills the whole frame: laid out for the asked size, not for the
+  // small hidden window behind the offscreen target.
+  size_t black = 0;
+  for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4)
+    black += picture->rgba[i] == 0 && picture->rgba[i + 1] == 0 && picture->rgba[i + 2] == 0;
+  EXPECT_LT(black, picture->rgba.size() / 4 / 20) << "black pixels";
   std::ifstream f(report);
   std::stringstream s;
   s << f.rdbuf();
