@@ -14,7 +14,7 @@ namespace zk {
 void InstallDesktopServices(Engine& engine, const std::string& dataDir, const ServiceSettings& settings) {
   ServiceSettings::SetCurrent(settings);
   PlayerPrefs::SetBackend(OpenSqlitePreferences(dataDir));
-  Device::SetBackend(MakeDesktopDevice(dataDir));
+  Device::SetBackend(MakeDesktopDevice(dataDir, settings.systemLocale));
   if (settings.location) {
     Location::SetBackend(MakeFixedLocation(*settings.location, settings.locationStartSeconds));
     Log::Info("location: fixed at ", settings.location->latitude, ",", settings.location->longitude);
