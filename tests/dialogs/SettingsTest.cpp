@@ -9,6 +9,7 @@
 #include "core/SaveLoadData.h"
 #include "dialogs/MenuFixture.h"
 #include "dialogs/MessagePauseGame.h"
+#include "dialogs/RunFixture.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Device.h"
 #include "platform/services/ServiceSettings.h"
@@ -302,6 +303,34 @@ TEST_F(SettingsDialog, EverySettingComesBackAfterARelaunchButTheSkyEffect) {
   EXPECT_EQ(TextOf(setting->valueSkyEffect), AllLanguages::menuOff[kJapanese]);
   EXPECT_EQ(TextOf(setting->valueReducedEffect), AllLanguages::menuLow[kJapanese]);
   EXPECT_FLOAT_EQ(setting->sliderSensitivity->Value(), 0.25f);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+using SettingsInAPause = InRun;
+
+// The settings dialog opened from the pause dialog lies over it: the back key
+// closes the settings and leaves the run paused.
+TEST_F(SettingsInAPause, BackKeyClosesTheSettingsAndTheRunStaysPaused) {
+  Click("PageMainGame.ButtonPauseGameClick");
+  Run(0.4f);
+  ASSERT_EQ(Time::TimeScale(), 0.f);
+  Click("PageMainGame.ButtonSettingClick");
+  Run(0.4f);
+  ASSERT_TRUE(SceneOps::IsShown(page->mesSetting));
+  Key(KeyCode::Escape);
+  Run(0.4f);
+  EXPECT_FALSE(SceneOps::IsShown(page->mesSetting));
+  EXPECT_TRUE(SceneOps::IsShown(page->mesPauseGame));
+  EXPECT_FALSE(SceneOps::IsShown(page->mesCountTime)) << "the run must not resume behind the settings";
+  EXPECT_EQ(Time::TimeScale(), 0.f);
+  // Then the key resumes as usual.
+  Key(KeyCode::Escape);
+  EXPECT_TRUE(SceneOps::IsShown(page->mesCountTime));
 }
 
 }  // namespace
