@@ -12,6 +12,7 @@
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "track/TerrainInformation.h"
 
 namespace zk {
 
@@ -27,7 +28,14 @@ const Texts& EffectLevel(int reducedEffect) {
 
 }  // namespace
 
-void MessageSetting::ApplyReducedEffect() { ParticleSystem::emitParticles = Modules::reducedEffect != 2; }
+void MessageSetting::ApplyReducedEffect() {
+  const bool full = Modules::reducedEffect != 2;
+  ParticleSystem::emitParticles = full;
+  // Segments set their surroundings when they are reset; the ones on screen now follow at once.
+  if (GameObject* pool = Modules::poolTerrains)
+    for (TerrainInformation* segment : pool->GetComponentsInChildren<TerrainInformation>(true))
+      if (GameObject* side = segment->objectTwoSide) side->SetActive(full);
+}
 
 void MessageSetting::StartShowMessage() {
   openedFrame_ = Engine::Current().FrameCount();

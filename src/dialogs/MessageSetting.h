@@ -59,8 +59,9 @@ class MessageSetting : public Behaviour {
   void ButtonPrivacyPolicy();
   void ButtonQuitGame();
 
-  /// Puts the level of effects into the engine: at Low (2) particle effects emit nothing.
-  /// Called at start-up and on every change of the level.
+  /// Puts the level of effects into the world: at Low (2) particle effects emit nothing
+  /// and the segments' two-sided surroundings are hidden. Called at start-up and on every
+  /// change of the level.
   static void ApplyReducedEffect();
 
  protected:

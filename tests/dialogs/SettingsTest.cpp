@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "track/TerrainInformation.h"
 
 namespace zk::test {
 namespace {
@@ -153,7 +154,23 @@ TEST_F(SettingsDialog, MusicOffIsSilentThroughResetsTheBonusRoadAndSceneLoadsThe
   EXPECT_LT(player->Time(), 0.1f) << "the music starts again from its beginning";
 }
 
-TEST_F(SettingsDialog, LowEffectsStopParticlesWhileEffectsKeepPlaying) {
+// Two-sided surroundings of the segments now on screen, shown and all.
+std::pair<int, int> ShownSurroundings() {
+  int shown = 0, all = 0;
+  for (TerrainInformation* segment :
+       Modules::poolTerrains->GetComponentsInChildren<TerrainInformation>(false))
+    if (GameObject* side = segment->objectTwoSide) {
+      ++all;
+      shown += side->ActiveSelf();
+    }
+  return {shown, all};
+}
+
+TEST_F(SettingsDialog, LowEffectsStopParticlesAndHideSurroundingsAtOnce) {
+  const auto [shownAtHigh, onScreen] = ShownSurroundings();
+  ASSERT_GT(onScreen, 0);
+  EXPECT_EQ(shownAtHigh, onScreen);
+
   GameObject* sparks = engine.CreateObject("Sparks");
   auto* effect = sparks->AddComponent<ParticleSystem>();
   effect->rateOverTime = 60;
@@ -168,10 +185,12 @@ TEST_F(SettingsDialog, LowEffectsStopParticlesWhileEffectsKeepPlaying) {
   Run(0.5f);
   EXPECT_EQ(effect->ParticleCount(), 0);
   EXPECT_TRUE(effect->IsPlaying()) << "rules asking whether an effect plays see no change";
+  EXPECT_EQ(ShownSurroundings().first, 0);
 
   Click("MessageSetting.ButtonReducedEffects");  // Low -> Medium
   Run(0.5f);
   EXPECT_GT(effect->ParticleCount(), 0);
+  EXPECT_EQ(ShownSurroundings().first, ShownSurroundings().second);
 }
 
 TEST_F(SettingsDialog, CurvedWorldShowsAndHidesTheObjectCarryingTheBend) {
