@@ -16,8 +16,10 @@
 #include "platform/text/FontRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGeometry.h"
 #include "track/TerrainInformation.h"
 
 namespace zk::test {
@@ -121,6 +123,30 @@ TEST_F(SettingsDialog, SliderSetsTheSensitivityAndTheSwipeThresholdsAtOnce) {
   OpenSettings();
   EXPECT_FLOAT_EQ(slider->Value(), 0.35f);
   EXPECT_EQ(Modules::valueSensitivity, 35);
+}
+
+// A finger on the dialog's slider: the drag reaches it through the dialog's layers.
+TEST_F(SettingsDialog, DraggingTheSliderToItsEndsSetsTheSensitivity) {
+  OpenSettings();
+  Slider* slider = setting->sliderSensitivity.Get();
+  ASSERT_NE(slider, nullptr);
+  const UiRect r = ScreenRect(*slider->gameObject().GetComponent<RectTransform>());
+  const Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
+  struct Case {
+    float x;
+    int sensitivity;
+  } cases[] = {{r.x + r.width + 40, 100}, {r.x - 40, 0}};
+  for (const Case& c : cases) {
+    engine.GetInput().PostPointer(PointerPhase::Press, middle, engine.UnscaledTime());
+    engine.Step(kFrame);
+    engine.GetInput().PostPointer(PointerPhase::Drag, {c.x, middle.y}, engine.UnscaledTime());
+    engine.Step(kFrame);
+    engine.GetInput().PostPointer(PointerPhase::Release, {c.x, middle.y}, engine.UnscaledTime());
+    engine.Step(kFrame);
+    EXPECT_EQ(Modules::valueSensitivity, c.sensitivity);
+    EXPECT_EQ(Saved("SaveSensitivity"), std::to_string(c.sensitivity));
+  }
+  EXPECT_TRUE(SceneOps::IsShown(page->mesSetting)) << "a drag on the slider is no tap beside the box";
 }
 
 TEST_F(SettingsDialog, MusicOffIsSilentThroughResetsTheBonusRoadAndSceneLoadsThenOnRestartsIt) {
