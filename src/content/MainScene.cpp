@@ -146,6 +146,10 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
     *e.label = &b.transform().Find("Text")->gameObject();
     x += 114;
   }
+  // One line each: a long word in some languages would otherwise break in the middle.
+  for (Ref<GameObject>* label : {&page.textButMission, &page.textButChallenge, &page.textButUpVideo,
+                                 &page.textButTopRun, &page.textButHero, &page.textButShop, &page.textButOnline})
+    if (auto* text = (*label)->GetComponent<Text>()) text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 }
 
 void BuildRunInterface(PageMainGame& page, Transform* canvas) {

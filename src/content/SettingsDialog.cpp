@@ -24,9 +24,13 @@ const std::string& En(const Texts& t) { return t[0]; }
 constexpr float kBoxWidth = 440, kBoxHeight = 700;
 constexpr float kRowHeight = 46, kRowStep = 56, kFirstRow = 80;
 
+/// The button's label, kept on one line: it shrinks instead of breaking a long word.
 GameObject* LabelObject(Button& b) {
   Transform* t = b.transform().Find("Text");
-  return t ? &t->gameObject() : nullptr;
+  if (!t) return nullptr;
+  if (auto* label = t->gameObject().GetComponent<Text>())
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  return &t->gameObject();
 }
 
 /// A row's caption on the left of the box.

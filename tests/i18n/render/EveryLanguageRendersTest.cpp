@@ -29,6 +29,12 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kArabic = 6, kVietnamese = 10;
 
+// Scripts written without spaces, where a line may break between any two characters.
+bool IsCjk(char32_t c) {
+  return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
 // Every label drawn under the object, with the text it shows.
 std::vector<const Text*> ShownLabels(const GameObject& root) {
   std::vector<const Text*> labels;
@@ -81,6 +87,14 @@ class EveryLanguage : public ::testing::Test {
       EXPECT_FALSE(layout.noFont) << t->gameObject().name;
       EXPECT_EQ(layout.missingGlyphs, 0) << t->gameObject().name << ": " << t->GetText();
       EXPECT_FALSE(layout.glyphs.empty()) << t->gameObject().name << " draws nothing: " << t->GetText();
+      // Lines break at spaces, at line breaks or beside CJK characters, never inside a word.
+      for (size_t line = 1; line < layout.lines.size(); ++line) {
+        const uint32_t at = layout.lines[line].firstChar;
+        if (at == 0 || at >= layout.text.size()) continue;
+        const char32_t before = layout.text[at - 1], after = layout.text[at];
+        EXPECT_TRUE(before == U' ' || before == U'\n' || after == U' ' || IsCjk(before) || IsCjk(after))
+            << t->gameObject().name << " breaks a word: " << t->GetText();
+      }
       shown += t->GetText() + "\n";
     }
     return shown;
