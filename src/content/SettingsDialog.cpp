@@ -2,10 +2,13 @@
 
 #include "content/UiKit.h"
 #include "core/PageMainGame.h"
+#include "dialogs/DeactiveMessageBox.h"
 #include "dialogs/MessageSetting.h"
 #include "i18n/AllLanguages.h"
 #include "i18n/MessageListLanguage.h"
 #include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/DialogAnimations.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
@@ -74,8 +77,28 @@ void BuildSensitivitySlider(Transform* frame, float y, MessageSetting* message) 
   message->sliderSensitivity = slider;
 }
 
+/// A dialog box that plays the dialog sound as it opens and hides itself at the end of
+/// its closing animation, on real time (it also opens over a pause).
+GameObject& SoundedDialog(const std::string& name, Transform* dialogs, Vector2 size,
+                          const std::string& title) {
+  static AnimatorControllerRef controller = [] {
+    DialogAnimationOptions options;
+    options.openMethod = "PlayAudioShow";
+    options.closeMethod = "DeactiveBox";
+    return MakeDialogController(options);
+  }();
+  GameObject& box = Dialog(name, dialogs, size, title);
+  box.AddComponent<DeactiveMessageBox>();
+  if (auto* animator = box.GetComponent<Animator>()) {
+    animator->SetController(controller);
+    animator->updateMode = AnimatorUpdateMode::UnscaledTime;
+  }
+  return box;
+}
+
 GameObject& BuildSetting(Transform* dialogs) {
-  GameObject& box = Dialog("mesSetting", dialogs, {kBoxWidth, kBoxHeight}, En(AllLanguages::menuSetting));
+  GameObject& box =
+      SoundedDialog("mesSetting", dialogs, {kBoxWidth, kBoxHeight}, En(AllLanguages::menuSetting));
   auto* message = box.AddComponent<MessageSetting>();
   Transform* frame = box.transform.Find("Box");
   message->textTitle = &frame->Find("TextTitle")->gameObject();
@@ -151,7 +174,7 @@ PrefabRef LanguageRow() {
 }
 
 GameObject& BuildListLanguage(Transform* dialogs) {
-  GameObject& box = Dialog("listLanguageBox", dialogs, {400, 700}, En(AllLanguages::menuLanguage));
+  GameObject& box = SoundedDialog("listLanguageBox", dialogs, {400, 700}, En(AllLanguages::menuLanguage));
   auto* message = box.AddComponent<MessageListLanguage>();
   Transform* frame = box.transform.Find("Box");
   message->textTitle = &frame->Find("TextTitle")->gameObject();

@@ -241,6 +241,24 @@ TEST_F(SettingsDialog, PrivacyOpensTheConfiguredPageAndQuitAsksThePlatform) {
   EXPECT_TRUE(device.quitRequested);
 }
 
+TEST_F(SettingsDialog, BothDialogsPlayTheDialogSoundAsTheyOpen) {
+  auto dialogSoundPlays = [] {
+    for (const Ref<AudioSource>& s : Modules::audioSource)
+      if (s && s->IsPlaying() && s->Clip() == Modules::audioShowMessage) return true;
+    return false;
+  };
+  ASSERT_NE(Modules::audioShowMessage, nullptr);
+  SilencePool();
+  Click("PageMainGame.ButtonSettingClick");
+  Run(0.05f);
+  EXPECT_TRUE(dialogSoundPlays());
+  Run(0.4f);
+  SilencePool();
+  Click("MessageSetting.ButtonLanguageClick");
+  Run(0.05f);
+  EXPECT_TRUE(dialogSoundPlays());
+}
+
 TEST_F(SettingsDialog, BackKeyOpensAndClosesAndLeavesTheLanguageListFirst) {
   Key(KeyCode::Escape);
   Run(0.4f);
