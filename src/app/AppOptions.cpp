@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +35,20 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   if (a < kMinSide || b < kMinSide || a > kMaxSide || b > kMaxSide) return false;
   w = static_cast<int>(a);
   h = static_cast<int>(b);
+  return true;
+}
+// "ja", "pt_BR", "zh_TW.UTF-8", "sr_RS@latin": a language of two or three letters,
+// then letters, digits and the separators of locale names only.
+bool IsLocaleName(const std::string& s) {
+  if (s.size() < 2 || s.size() > 40) return false;
+  size_t letters = 0;
+  while (letters < s.size() && std::isalpha(static_cast<unsigned char>(s[letters]))) ++letters;
+  if (letters < 2 || letters > 3) return false;
+  if (letters < s.size() && s[letters] != '_' && s[letters] != '-' && s[letters] != '.' && s[letters] != '@')
+    return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.' && c != '@')
+      return false;
   return true;
 }
 }  // namespace
@@ -76,6 +91,9 @@ std::string AppUsage() {
              "                     a regular file of at most 64 MiB and 1000000 events\n"
              "  --report FILE      write the JSON report there (default: standard output)\n"
              "  --data-dir DIR     where saved progress lives (default $XDG_DATA_HOME/zorvik)\n"
+             "  --lang LOCALE      the system language the game sees, as a locale name (ja_JP.UTF-8,\n"
+             "                     vi, pt_BR); default: from LC_ALL, LC_MESSAGES or LANG. It picks the\n"
+             "                     language only at the first start; later starts keep the saved choice\n"
              "  --help             show this text\n") +
          ServiceSettings::OptionsUsage();
 }
@@ -134,6 +152,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!name(o.reportFile, "a file")) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!name(o.dataDir, "a folder")) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(v)) return std::nullopt;
+      if (!IsLocaleName(v)) return bad(v, "a locale name such as ja_JP.UTF-8 or vi");
+      o.services.systemLocale = v;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT in pixels, 16 to 8192 each");

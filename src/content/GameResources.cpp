@@ -1,15 +1,18 @@
 #include "content/GameResources.h"
 
+#include "content/Flags.h"
 #include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "content/characters/Rosters.h"
 #include "core/Modules.h"
+#include "i18n/AllLanguages.h"
 
 namespace zk::GameResources {
 
 void Fill() {
   Sounds::Fill();
   Rosters::Build();
+  if (AllLanguages::listIconLang.empty()) AllLanguages::listIconLang = Flags::All();
   if (Modules::iconHeadStart) return;
   Modules::iconHeadStart = Pictures::Boost(96);
   Modules::iconScoreBooster = Pictures::Coin(96);

@@ -8,6 +8,7 @@
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
+#include "content/SettingsDialog.h"
 #include "content/UiKit.h"
 #include "content/characters/ItemModels.h"
 #include "content/characters/Rosters.h"
@@ -145,6 +146,10 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
     *e.label = &b.transform().Find("Text")->gameObject();
     x += 114;
   }
+  // One line each: a long word in some languages would otherwise break in the middle.
+  for (Ref<GameObject>* label : {&page.textButMission, &page.textButChallenge, &page.textButUpVideo,
+                                 &page.textButTopRun, &page.textButHero, &page.textButShop, &page.textButOnline})
+    if (auto* text = (*label)->GetComponent<Text>()) text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 }
 
 void BuildRunInterface(PageMainGame& page, Transform* canvas) {
@@ -239,12 +244,11 @@ Ref<GameObject> BuildEffectAddPoint(Transform* holder) {
 void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   // First, so that the settings and free-key dialogs they open draw above them.
   BuildRunDialogs(page, dialogs);
-  page.mesSetting = BuildDialog(dialogs, "mesSetting", En(AllLanguages::menuSetting));
+  BuildSettingsDialogs(page, dialogs);
   page.getSkisBox = BuildDialog(dialogs, "getSkisBox", En(AllLanguages::menuGetHoverboard));
   page.getKeysBox = BuildDialog(dialogs, "getKeysBox", En(AllLanguages::menuGetKeys));
   page.missionsBox = BuildDialog(dialogs, "missionsBox", En(AllLanguages::menuTitleMissions));
   page.challengeBox = BuildDialog(dialogs, "challengeBox", En(AllLanguages::menuTitleChallenge));
-  page.listLanguageBox = BuildDialog(dialogs, "listLanguageBox", En(AllLanguages::menuLanguage));
   page.rateBox = BuildDialog(dialogs, "rateBox", En(AllLanguages::menuRate), {380, 300});
   page.shareFBBox = BuildDialog(dialogs, "shareFBBox", En(AllLanguages::menuShare));
   page.inviteFBBox = BuildDialog(dialogs, "inviteFBBox", En(AllLanguages::menuInvite));
@@ -254,8 +258,8 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
 
   // Dialogs that only close for now get a close button so a player is never stuck.
-  for (Ref<GameObject>* box : {&page.mesSetting, &page.getSkisBox, &page.getKeysBox, &page.missionsBox,
-                               &page.challengeBox, &page.listLanguageBox, &page.rateBox, &page.shareFBBox,
+  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox,
+                               &page.challengeBox, &page.rateBox, &page.shareFBBox,
                                &page.inviteFBBox, &page.findOpponentsBox}) {
     Transform* frame = (*box)->transform.Find("Box");
     Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,

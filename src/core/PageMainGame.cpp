@@ -5,6 +5,7 @@
 #include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/SceneOps.h"
+#include "dialogs/MessageSetting.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Ads.h"
 #include "platform/Log.h"
@@ -81,6 +82,7 @@ void PageMainGame::Start() {
   InvokeRepeating("EffectAddSkisKeys", 2.0f, 2.0f);
   ResetGame();
   Modules::UpdateValueSensitivity();
+  MessageSetting::ApplyReducedEffect();
 }
 
 void PageMainGame::Update() {

@@ -2,6 +2,7 @@
 
 #include "core/CurrentText.h"
 #include "core/Modules.h"
+#include "core/PageMainGame.h"
 #include "core/SceneOps.h"
 #include "dialogs/MessageTimeCount.h"
 #include "i18n/AllLanguages.h"
@@ -48,7 +49,12 @@ void MessagePauseGame::ButtonHomeClick() {
 }
 
 void MessagePauseGame::Update() {
-  if (Engine::Current().GetInput().GetKeyDown(KeyCode::Escape)) ButtonCloseClick();
+  if (!Engine::Current().GetInput().GetKeyDown(KeyCode::Escape)) return;
+  // The settings dialog (and its language list) opened from here lies on top: the key is theirs.
+  if (const PageMainGame* page = PageMainGame::Find();
+      page && (SceneOps::IsShown(page->mesSetting) || SceneOps::IsShown(page->listLanguageBox)))
+    return;
+  ButtonCloseClick();
 }
 
 }  // namespace zk

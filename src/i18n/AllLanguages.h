@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Picture.h"
+
 namespace zk {
 
 /// Number of languages; every text table has exactly this many entries.
@@ -30,6 +32,9 @@ struct AllLanguages {
   };
 
   static const std::string gameName;
+
+  /// Per language: its flag. Empty until the game's resources fill it at start.
+  inline static std::vector<PictureRef> listIconLang;
 
   /// Per language: may be chosen in the language list.
   static const std::vector<bool> listSupport;

@@ -9,6 +9,7 @@
 #include "platform/Ads.h"
 #include "platform/Device.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/RenderSettings.h"
 #include "track/TrackHooks.h"
@@ -52,6 +53,7 @@ void RestoreGameState() {
   TrackHooks::Reset();
   RenderSettings::Reset();
   CurvedWorld::Reset();
+  ParticleSystem::emitParticles = true;
   PlayerPrefs::SetBackend(nullptr);
   Device::SetBackend(nullptr);
 }

@@ -136,7 +136,7 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::EmitOne() {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (!emitParticles || static_cast<int>(particles_.size()) >= maxParticles) return;
   // A direction inside the cone around +Z.
   const float maxAngle = std::clamp(coneAngle, 0.f, 180.f) * Mathf::Deg2Rad;
   const float cosMax = std::cos(maxAngle);

@@ -61,6 +61,11 @@ class ParticleSystem : public Behaviour {
   /// order in which effects first play.
   uint32_t seed = 0;
 
+  /// Off: no effect emits particles (those alive live on), while playing, stopping and
+  /// the emission clock go on as before, so nothing that asks IsPlaying sees a difference.
+  /// The game's lowest level of effects turns it off.
+  static inline bool emitParticles = true;
+
   // --- control ---
   /// Starts (or resumes after Pause) the effect and, if asked, every effect below it.
   /// An effect that is already playing carries on.

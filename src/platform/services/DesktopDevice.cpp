@@ -233,7 +233,9 @@ void DesktopDevice::SettleIdentifier() {
                   "; made a new identifier", where));
 }
 
-std::string DesktopDevice::SystemLanguage() { return SystemLanguageFromEnvironment(); }
+std::string DesktopDevice::SystemLanguage() {
+  return locale_.empty() ? SystemLanguageFromEnvironment() : LanguageFromLocaleName(locale_);
+}
 
 DateTime DesktopDevice::Now() {
   std::time_t now = std::time(nullptr);
@@ -255,8 +257,10 @@ bool DesktopDevice::OpenURL(std::string_view url) {
   return started;
 }
 
-std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir) {
-  return std::make_unique<DesktopDevice>(dataDir);
+std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir, const std::string& locale) {
+  auto device = std::make_unique<DesktopDevice>(dataDir);
+  device->SetLocale(locale);
+  return device;
 }
 
 bool DesktopQuitRequested() {

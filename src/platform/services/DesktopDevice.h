@@ -40,8 +40,11 @@ class DesktopDevice final : public DeviceBackend {
   /// installed, so saved values are never overwritten by defaults. The front end calls
   /// it once, right after installing the store.
   void SettleIdentifier();
-  /// From LC_ALL, LC_MESSAGES or LANG (the first one set), see LanguageFromLocaleName.
+  /// From the locale given with SetLocale, else from LC_ALL, LC_MESSAGES or LANG (the
+  /// first one set), see LanguageFromLocaleName.
   std::string SystemLanguage() override;
+  /// A locale name ("ja_JP.UTF-8", "vi") that stands for the environment's; empty: the environment.
+  void SetLocale(std::string locale) { locale_ = std::move(locale); }
   /// The local time of the computer's time zone.
   DateTime Now() override;
   /// Runs "xdg-open <url>" for http and https addresses without spaces or control
@@ -65,13 +68,14 @@ class DesktopDevice final : public DeviceBackend {
   std::string dataDir_;
   Launcher launcher_;
   std::string identifier_;
+  std::string locale_;
   std::vector<int> children_;  // started browsers not yet reaped
   bool quitRequested_ = false;
   int sleepTimeout_ = -2, targetFrameRate_ = -1, vSyncCount_ = -1;
 };
 
-/// The desktop backend for Device::SetBackend.
-std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir);
+/// The desktop backend for Device::SetBackend; a non-empty locale stands for the environment's.
+std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir, const std::string& locale = "");
 /// True when the installed device backend is a desktop one and the game asked to quit.
 bool DesktopQuitRequested();
 

@@ -20,6 +20,7 @@ bool InstallDesktopServices(Engine& engine, const std::string& dataDir, const Se
   ServiceSettings::SetCurrent(settings);
   PlayerPrefs::SetBackend(std::move(store));
   auto device = std::make_unique<DesktopDevice>(dataDir);
+  device->SetLocale(settings.systemLocale);
   device->SettleIdentifier();
   Device::SetBackend(std::move(device));
   if (settings.location) {

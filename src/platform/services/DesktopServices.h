@@ -14,7 +14,8 @@ class Engine;
 ///  - PlayerPrefs: the SQLite store in dataDir (memory only, logged, when unusable),
 ///    which holds the data folder's lock while it is open;
 ///  - Device: the desktop device (identifier file in dataDir, settled against the store,
-///    locale language, local time);
+///    the language of settings.systemLocale or else of the environment's locale, local
+///    time);
 ///  - Location: a fixed position when settings.location is set, otherwise disabled;
 ///  - an HttpClient polled in BeginFrame, with the settings' time-outs;
 ///  - ServiceSettings::Current() = settings (base addresses for game code).

@@ -24,6 +24,9 @@ struct ServiceSettings {
   std::string linkServer = "http://127.0.0.1:8080";
   /// Full address of the privacy-policy page.
   std::string privacyPolicyUrl = "http://127.0.0.1:8080/privacy.html";
+  /// A locale name ("ja_JP.UTF-8", "vi") whose language the device reports as the system
+  /// language; empty: the one of LC_ALL, LC_MESSAGES or LANG.
+  std::string systemLocale;
   /// A fixed position turns the desktop location service on; absent, it is off.
   std::optional<GeoPosition> location;
   /// How long the location service reports initializing before it runs.
