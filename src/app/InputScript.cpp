@@ -74,6 +74,7 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
       else if (k == "up") e.key = KeyCode::Up;
       else if (k == "down") e.key = KeyCode::Down;
       else if (k == "space") e.key = KeyCode::Space;
+      else if (k == "f3") e.key = KeyCode::F3;
       else return fail("unknown key '" + k + "'");
     } else if (action == "click") {
       if (!args(1)) return fail("click needs one name (no spaces)");
