@@ -1,0 +1,111 @@
+// The world's presentation in the booted game: the bend of the horizon in a run
+// and the fog back at its height when the main screen resets.
+
+#include <gtest/gtest.h>
+
+#include "content/track/TrackEnvironment.h"
+#include "content/track/TrackLook.h"
+#include "dialogs/RunFixture.h"
+#include "platform/scene/CurvedWorld.h"
+#include "platform/scene/RenderSettings.h"
+#include "runner/CameraController.h"
+#include "track/ChangeHeightFog.h"
+#include "track/CurvedController.h"
+#include "track/ShadowFixed.h"
+#include "track/TerrainController.h"
+
+namespace zk::test {
+namespace {
+
+class WorldInRun : public InRun {
+ protected:
+  ChangeHeightFog* Fog() {
+    CameraController* cam = SceneOps::MainCameraRig();
+    return cam ? cam->gameObject().GetComponent<ChangeHeightFog>() : nullptr;
+  }
+  /// The fog distances of the look the track shows now.
+  Vector2 LookFog() {
+    TerrainController* track = SceneOps::MainTerrain();
+    auto* env = track->gameObject().GetComponent<TrackEnvironment>();
+    const int i = track->indexScenesNow;
+    const TrackLook& look = LookByName(i >= 0 && i < static_cast<int>(env->sceneLooks.size())
+                                           ? env->sceneLooks[static_cast<size_t>(i)]
+                                           : "");
+    return {look.fogStart, look.fogEnd};
+  }
+};
+
+TEST_F(WorldInRun, TheHorizonIsBentAndWandersDuringTheRun) {
+  GameObject* curve = engine.FindRoot("curvedWorld");
+  ASSERT_NE(curve, nullptr);
+  ASSERT_NE(curve->GetComponent<CurvedController>(), nullptr);
+  EXPECT_TRUE(CurvedWorld::enabled);
+  EXPECT_LT(CurvedWorld::Bend({0, 0, 100}).y, -5) << "the far track falls away";
+  const float bend = CurvedWorld::horizontalBend, fall = CurvedWorld::verticalBend;
+  Run(2);
+  EXPECT_TRUE(CurvedWorld::horizontalBend != bend || CurvedWorld::verticalBend != fall);
+}
+
+TEST_F(WorldInRun, TheFogThinsOnTheBalloonAndIsBackAtItsHeightOnTheMainScreen) {
+  ChangeHeightFog* fog = Fog();
+  ASSERT_NE(fog, nullptr);
+  EXPECT_FALSE(fog->IsEnabled()) << "only the balloon flight turns it on";
+  const Vector2 normal = LookFog();
+  EXPECT_EQ(fog->fogOrigin, normal) << "the height fog's normal distances are the scene's";
+  EXPECT_EQ(RenderSettings::fogStartDistance, normal.x);
+
+  // What a balloon flight leaves behind: the fog drawn in at height.
+  fog->SetEnabled(true);
+  Modules::statusGame = StatusGame::flyScene;
+  Modules::mainCharacter->transform.SetPosition({0, fog->maxHeight * 0.8f, 0});
+  engine.Step(engine.FixedDeltaTime());
+  EXPECT_LT(RenderSettings::fogEndDistance, normal.y * 0.5f);
+
+  page->ResetGame();
+  EXPECT_EQ(RenderSettings::fogStartDistance, LookFog().x);
+  EXPECT_EQ(RenderSettings::fogEndDistance, LookFog().y);
+  EXPECT_FALSE(fog->IsEnabled());
+  Run(1);
+  EXPECT_EQ(RenderSettings::fogStartDistance, LookFog().x) << "and stays there on the menu";
+}
+
+TEST_F(WorldInRun, TheRunnerHasAGroundShadowAndF3ShowsTheDebugOverlay) {
+  auto* shadow = Modules::mainCharacter->GetComponent<ShadowFixed>();
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_TRUE(shadow->shadowShow);
+  EXPECT_TRUE(shadow->shadowShow->ActiveInHierarchy());
+  EXPECT_EQ(shadow->shadowShow->transform.Parent(), &Modules::containMainGame->transform);
+  EXPECT_NEAR(shadow->shadowShow->transform.Position().y, shadow->hit.point.y + 0.1f, 1e-4);
+
+  ASSERT_TRUE(Modules::textDebug);
+  EXPECT_FALSE(Modules::textDebug->ActiveInHierarchy()) << "off by default";
+  Key(KeyCode::F3);
+  EXPECT_TRUE(Modules::textDebug->ActiveInHierarchy());
+  Run(1.1f);
+  EXPECT_NE(SceneOps::GetText(Modules::textDebug).find("\nFPS:"), std::string::npos);
+  Key(KeyCode::F3);
+  EXPECT_FALSE(Modules::textDebug->ActiveInHierarchy());
+}
+
+class CurveSwitchedOff : public ::testing::Test {
+ protected:
+  Engine engine;
+};
+
+TEST_F(CurveSwitchedOff, TheBootedGameHasNoBendWhenTheSettingIsOff) {
+  RestoreGameState();
+  BootGame(engine, {});
+  for (int i = 0; i < 60 * 60 && engine.ActiveScene() != "MainGame"; ++i) engine.Step(1.f / 60);
+  ASSERT_EQ(engine.ActiveScene(), "MainGame");
+  // The main scene is built and has not started yet: the setting as the saved
+  // progress would have left it.
+  Modules::curvedWorld = 0;
+  engine.Step(1.f / 60);
+  GameObject* curve = engine.FindRoot("curvedWorld");
+  ASSERT_NE(curve, nullptr);
+  EXPECT_FALSE(curve->ActiveSelf());
+  EXPECT_EQ(CurvedWorld::Bend({0, 0, 100}), (Vector3{0, 0, 100}));
+}
+
+}  // namespace
+}  // namespace zk::test
