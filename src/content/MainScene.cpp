@@ -322,6 +322,7 @@ void BuildMainScene() {
   page->parentCam = &BuildCameraRig(&camContent->transform);
   if (Transform* view = page->parentCam->transform.Find("CameraView")) {
     WorldPresentation::SetupCamera(view->gameObject());
+    page->parSpeedFly = &WorldPresentation::BuildSpeedLines(view->gameObject());
     environment->heightFog = view->gameObject().GetComponent<ChangeHeightFog>();
   }
   WorldPresentation::BuildCurvedWorld();

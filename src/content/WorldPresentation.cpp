@@ -4,14 +4,17 @@
 #include "dialogs/DebugController.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/BlobShadow.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ParticleRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "track/ChangeHeightFog.h"
 #include "track/CurvedController.h"
+#include "track/RotateParticleSpeed.h"
 #include "track/RotateSkyBox.h"
 #include "track/ShadowFixed.h"
 
@@ -44,6 +47,30 @@ void SetupCamera(GameObject& camera) {
   // Only the balloon flight turns it on.
   fog->SetEnabled(false);
   camera.AddComponent<RotateSkyBox>()->speed = 1;
+}
+
+GameObject& BuildSpeedLines(GameObject& camera) {
+  // The holder's turn and the screen-shape angle of the effect (-135 on a portrait
+  // screen) add up to a cone aimed back at the camera; wider screens tilt it aside.
+  GameObject* holder = GameObject::Create("SpeedLinesHolder", &camera.transform);
+  holder->transform.SetLocalPosition({0, 0, 16});
+  holder->transform.SetLocalEulerAngles({0, -45, 0});
+  GameObject* lines = GameObject::Create("parSpeedFly", &holder->transform);
+  auto* p = lines->AddComponent<ParticleSystem>();
+  p->playOnAwake = false;
+  p->looping = true;
+  p->duration = 1;
+  p->startLifetime = 0.4f;
+  p->startSpeed = 45;
+  p->startSize = 0.12f;
+  p->startColor = Color(1, 1, 1, 0.7f);
+  p->rateOverTime = 70;
+  p->coneAngle = 28;
+  p->seed = 7;
+  lines->AddComponent<ParticleRenderer>()->fadeOutFraction = 0.5f;
+  lines->AddComponent<RotateParticleSpeed>();
+  lines->SetActive(false);
+  return *lines;
 }
 
 PrefabRef BlobShadowTemplate() {

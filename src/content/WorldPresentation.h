@@ -16,6 +16,9 @@ namespace WorldPresentation {
 GameObject& BuildCurvedWorld();
 /// The height fog and the turning sky on the camera's object.
 void SetupCamera(GameObject& camera);
+/// The speed-lines effect of the flying power-ups, ahead of the camera and
+/// streaming past it; hidden until a flight shows it.
+GameObject& BuildSpeedLines(GameObject& camera);
 /// The ground shadow dropped under figures: a soft dark blob on a flat square.
 PrefabRef BlobShadowTemplate();
 /// A blob shadow on the ground under the figure, probed from probe (see ShadowFixed).

@@ -6,9 +6,11 @@
 #include "content/track/TrackEnvironment.h"
 #include "content/track/TrackLook.h"
 #include "dialogs/RunFixture.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/RenderSettings.h"
 #include "runner/CameraController.h"
+#include "runner/HeroController.h"
 #include "track/ChangeHeightFog.h"
 #include "track/CurvedController.h"
 #include "track/ShadowFixed.h"
@@ -85,6 +87,24 @@ TEST_F(WorldInRun, TheRunnerHasAGroundShadowAndF3ShowsTheDebugOverlay) {
   EXPECT_NE(SceneOps::GetText(Modules::textDebug).find("\nFPS:"), std::string::npos);
   Key(KeyCode::F3);
   EXPECT_FALSE(Modules::textDebug->ActiveInHierarchy());
+}
+
+TEST_F(WorldInRun, AFlightShowsTheSpeedLinesUnlessTheEffectLevelIsLowest) {
+  ASSERT_TRUE(Modules::parSpeedFly);
+  EXPECT_FALSE(Modules::parSpeedFly->ActiveInHierarchy());
+  auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
+  auto* lines = Modules::parSpeedFly->GetComponent<ParticleSystem>();
+  for (int level : {0, 2}) {
+    Modules::reducedEffect = level;
+    hero->CreateEffectItemFly(1.0f);
+    Run(0.2f);
+    EXPECT_TRUE(Modules::parSpeedFly->ActiveInHierarchy()) << "level " << level;
+    EXPECT_EQ(lines->IsAlive(), level < 2) << "level " << level;
+    EXPECT_NEAR(Modules::parSpeedFly->transform.LocalEulerAngles().y, 360 - 135, 1e-3) << "a portrait screen";
+    hero->RemoveEffectItemFly();
+    Run(0.1f);
+    EXPECT_FALSE(Modules::parSpeedFly->ActiveInHierarchy()) << "level " << level;
+  }
 }
 
 class CurveSwitchedOff : public ::testing::Test {
