@@ -8,11 +8,13 @@
 #include "platform/scene/BlobShadow.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/Meshes.h"
 #include "platform/scene/ParticleRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "track/ChangeHeightFog.h"
+#include "track/ChangeLightFence.h"
 #include "track/CurvedController.h"
 #include "track/RotateParticleSpeed.h"
 #include "track/RotateSkyBox.h"
@@ -71,6 +73,28 @@ GameObject& BuildSpeedLines(GameObject& camera) {
   lines->AddComponent<RotateParticleSpeed>();
   lines->SetActive(false);
   return *lines;
+}
+
+void AddFenceLight(GameObject& fence) {
+  static const MeshRef lamp = Meshes::Box({0.5f, 0.32f, 0.32f});
+  auto light = [](const char* name, Color c) {
+    MaterialRef m = MakeMaterial(name, c);
+    m->unlit = true;
+    return m;
+  };
+  static const MaterialRef red = light("LightRed", Color::FromBytes(255, 40, 30));
+  static const MaterialRef green = light("LightGreen", Color::FromBytes(40, 255, 90));
+  static const MaterialRef yellow = light("LightYellow", Color::FromBytes(255, 200, 30));
+  GameObject* o = GameObject::Create("LightFence", &fence.transform);
+  // Clear of the post lamps of lit scenes.
+  o->transform.SetLocalPosition({0, 1.76f, 0});
+  auto* renderer = o->AddComponent<MeshRenderer>(lamp, red);
+  auto* blink = o->AddComponent<ChangeLightFence>();
+  blink->lightRed = red;
+  blink->lightGreen = green;
+  blink->lightYellow = yellow;
+  blink->timeChange = {1.5f, 3.0f};
+  blink->myRenderer = renderer;
 }
 
 PrefabRef BlobShadowTemplate() {

@@ -19,6 +19,8 @@ void SetupCamera(GameObject& camera);
 /// The speed-lines effect of the flying power-ups, ahead of the camera and
 /// streaming past it; hidden until a flight shows it.
 GameObject& BuildSpeedLines(GameObject& camera);
+/// A blinking beacon on the middle of a low fence's top rail (red, green, yellow).
+void AddFenceLight(GameObject& fence);
 /// The ground shadow dropped under figures: a soft dark blob on a flat square.
 PrefabRef BlobShadowTemplate();
 /// A blob shadow on the ground under the figure, probed from probe (see ShadowFixed).

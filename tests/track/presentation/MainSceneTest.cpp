@@ -8,10 +8,12 @@
 #include "dialogs/RunFixture.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/CurvedWorld.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/RenderSettings.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
 #include "track/ChangeHeightFog.h"
+#include "track/ChangeLightFence.h"
 #include "track/CurvedController.h"
 #include "track/ShadowFixed.h"
 #include "track/TerrainController.h"
@@ -105,6 +107,40 @@ TEST_F(WorldInRun, AFlightShowsTheSpeedLinesUnlessTheEffectLevelIsLowest) {
     Run(0.1f);
     EXPECT_FALSE(Modules::parSpeedFly->ActiveInHierarchy()) << "level " << level;
   }
+}
+
+TEST_F(WorldInRun, LowFencesOfTheTrackCarryBlinkingLights) {
+  std::vector<ChangeLightFence*> lights;
+  std::vector<Transform*> all;
+  for (GameObject* root : engine.Roots()) all.push_back(&root->transform);
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (Transform* c : all[i]->Children()) all.push_back(c);
+    if (auto* l = all[i]->gameObject().GetComponent<ChangeLightFence>()) lights.push_back(l);
+  }
+  ASSERT_FALSE(lights.empty());
+  // A light starts blinking when its fence is first shown; from then on it
+  // changes within at most 3 s, shown or not.
+  struct Seen {
+    double since = -1;
+    MaterialRef first;
+    bool changed = false;
+  };
+  std::vector<Seen> seen(lights.size());
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    engine.Step(kFrame);
+    for (size_t i = 0; i < lights.size(); ++i) {
+      const MaterialRef& now = lights[i]->myRenderer->material;
+      if (seen[i].since < 0 && lights[i]->IsActiveAndEnabled()) seen[i] = {engine.Time(), now, false};
+      if (seen[i].since >= 0 && now != seen[i].first) seen[i].changed = true;
+    }
+  }
+  int checked = 0;
+  for (const Seen& s : seen)
+    if (s.since >= 0 && s.since < engine.Time() - 3.1) {
+      ++checked;
+      EXPECT_TRUE(s.changed) << "a light shown at " << s.since << " s";
+    }
+  EXPECT_GT(checked, 0) << "fences were shown";
 }
 
 class CurveSwitchedOff : public ::testing::Test {
