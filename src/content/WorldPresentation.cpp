@@ -11,6 +11,7 @@
 #include "platform/scene/Meshes.h"
 #include "platform/scene/ParticleRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "track/ChangeHeightFog.h"
@@ -120,12 +121,16 @@ GameObject& BuildDebugOverlay() {
   canvas->referenceResolution = {480, 800};
   canvas->matchWidthOrHeight = 0.5f;
   canvas->sortingOrder = 100;
-  Text& label = UiKit::Label("TextDebug", &root.transform, UiKit::Anchor::TopLeft, {8, -90}, {464, 700}, "",
-                             16, Color::White(), true);
+  // A dark pane keeps the lines readable over any scene; the label is its child.
+  Image& pane = UiKit::Panel("TextDebug", &root.transform, UiKit::Anchor::TopLeft, {8, -90}, {280, 580},
+                             Color(0, 0, 0, 0.55f));
+  pane.raycastTarget = false;
+  Text& label = UiKit::Label("Text", &pane.transform(), UiKit::Anchor::Stretch, {6, 4}, {}, "", 14,
+                             Color::White(), true);
   label.raycastTarget = false;
   label.SetAlignment(TextAnchor::UpperLeft);
-  label.gameObject().SetActive(false);
-  root.AddComponent<DebugController>()->textDebug = &label.gameObject();
+  pane.gameObject().SetActive(false);
+  root.AddComponent<DebugController>()->textDebug = &pane.gameObject();
   return root;
 }
 
