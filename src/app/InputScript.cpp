@@ -108,6 +108,8 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
         e.key = KeyCode::Down;
       else if (k == "space")
         e.key = KeyCode::Space;
+      else if (k == "f3")
+        e.key = KeyCode::F3;
       else
         return fail("unknown key " + QuoteValue(k));
     } else if (action == "click") {

@@ -10,17 +10,21 @@
 #include "content/RunDialogs.h"
 #include "content/SettingsDialog.h"
 #include "content/UiKit.h"
+#include "content/WorldPresentation.h"
 #include "content/characters/ItemModels.h"
 #include "content/characters/Rosters.h"
 #include "core/MessageBonusFirst.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/PageReturn.h"
+#include "dialogs/CheckActiveMain.h"
+#include "dialogs/PlayAudioOnEnable.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Gradient.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
@@ -29,6 +33,7 @@
 #include "content/track/TrackStage.h"
 #include "runner/HeroController.h"
 #include "track/TrackHooks.h"
+#include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
 
 namespace zk {
@@ -86,6 +91,9 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   Text& tap = Label("TextTapToPlay", &menu.transform, Anchor::Center, {0, -120}, {420, 64},
                     En(AllLanguages::menuTapToPlay), 40, Palette::kAccent);
   page.textTapToPlay = &tap.gameObject();
+  auto* shade = tap.gameObject().AddComponent<Gradient>();
+  shade->SetStartColor(Color::White());
+  shade->SetEndColor(Palette::kAccent);
 
   // Stock counters along the top.
   Image& keys = Panel("parentKey", &menu.transform, Anchor::TopRight, {-16, -16}, {120, 48}, Palette::kPanel);
@@ -226,6 +234,8 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     o.SetActive(false);
     *field = &o;
   }
+  // The bonus banner sounds whenever it appears.
+  page.panelTextEffectBonus->AddComponent<PlayAudioOnEnable>();
   run.SetActive(false);
 }
 
@@ -314,6 +324,14 @@ void BuildMainScene() {
   };
   // The camera hangs under the main screen's object, whose animations move it in.
   page->parentCam = &BuildCameraRig(&camContent->transform);
+  if (Transform* view = page->parentCam->transform.Find("CameraView")) {
+    WorldPresentation::SetupCamera(view->gameObject());
+    page->parSpeedFly = &WorldPresentation::BuildSpeedLines(view->gameObject());
+    environment->heightFog = view->gameObject().GetComponent<ChangeHeightFog>();
+  }
+  WorldPresentation::BuildCurvedWorld();
+  // The track is drawn with the main screen and hidden with it.
+  GameObject::Create("CheckActiveMain", &main->transform)->AddComponent<CheckActiveMain>();
   camContent->AddComponent<Animator>()->SetController(MainScreenController());
   page->enemyLeft = ChaserTemplate();
   page->policeCar = ChaserCarTemplate();
@@ -349,6 +367,7 @@ void BuildMainScene() {
 
   GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);
   BuildDialogs(*page, &dialogs.transform);
+  WorldPresentation::BuildDebugOverlay();
 }
 
 }  // namespace zk

@@ -270,6 +270,7 @@ class AudioSource;
   FIELD(Ref<GameObject>, parReborn)                                                         \
   FIELD(Ref<GameObject>, parSkisCollider)                                                   \
   FIELD(Ref<GameObject>, parSpeedFly)                                                       \
+  FIELD(Ref<GameObject>, textDebug) /* the debug overlay's label */                         \
   FIELD(Ref<GameObject>, poolTerrains)                                                      \
   FIELD(Ref<GameObject>, poolOthers)                                                        \
   FIELD(Ref<GameObject>, listResources)

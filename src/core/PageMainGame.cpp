@@ -6,6 +6,7 @@
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "dialogs/MessageSetting.h"
+#include "track/ChangeHeightFog.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Ads.h"
 #include "platform/Log.h"
@@ -128,7 +129,14 @@ void PageMainGame::ResetGame() {
   SceneOps::SetText(textKey, std::to_string(Modules::totalKey));
   Modules::ResetGame();
   if (TerrainController* track = SceneOps::MainTerrain()) track->ResetTerrain();
-  if (CameraController* cam = SceneOps::MainCameraRig()) cam->CallStart();
+  if (CameraController* cam = SceneOps::MainCameraRig()) {
+    cam->CallStart();
+    // The balloon flight thins the fog; the next run starts in the normal one.
+    if (auto* fog = cam->gameObject().GetComponent<ChangeHeightFog>()) {
+      fog->ResetValue();
+      fog->SetEnabled(false);
+    }
+  }
   CreateCharacters();
   CheckTapNow();
 }

@@ -54,7 +54,11 @@ struct Engine::Impl {
   std::unordered_map<std::string, std::function<void()>> scenes;
 };
 
-Engine::Engine(EngineConfig config) : config_(config), impl_(std::make_unique<Impl>()), random_(config.seed) {
+Engine::Engine(EngineConfig config)
+    : config_(config),
+      impl_(std::make_unique<Impl>()),
+      random_(config.seed),
+      lookRandom_(Random::LookSeed(config.seed)) {
   // Fixed steps are counted off the accumulator one step at a time; a step of 0 never ends.
   ZK_CHECK(config.fixedDeltaTime > 0, "the fixed step must be positive");
   previous_ = g_current;

@@ -148,6 +148,8 @@ class Engine {
   }
 
   RandomGenerator& Rng() { return random_; }
+  /// The stream for looks only, from the same seed (see LookRandom).
+  RandomGenerator& LookRng() { return lookRandom_; }
   Input& GetInput() { return input_; }
   const EngineConfig& Config() const { return config_; }
 
@@ -194,6 +196,7 @@ class Engine {
   std::vector<GameObject*> built_;  // built inside an open build scope
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   RandomGenerator random_;
+  RandomGenerator lookRandom_;
   Input input_;
   std::string activeScene_;
   std::string pendingScene_;
@@ -230,7 +233,23 @@ struct Random {
   /// Uniform float in [min, max], both ends included.
   static float Range(float min, float max) { return Engine::Current().Rng().Range(min, max); }
   static float Value() { return Engine::Current().Rng().Value(); }
-  static void InitState(uint64_t seed) { Engine::Current().Rng().Seed(seed); }
+  static void InitState(uint64_t seed) {
+    Engine::Current().Rng().Seed(seed);
+    Engine::Current().LookRng().Seed(LookSeed(seed));
+  }
+  /// The seed of the looks' stream that goes with a world seed.
+  static constexpr uint64_t LookSeed(uint64_t seed) { return seed ^ 0x9E3779B97F4A7C15ull; }
+};
+
+/// Draws for looks only (the wandering horizon, blinking lights, idle props, a
+/// sound picked from a list): a stream of its own from the same seed, so that a
+/// player switching an effect off, or an effect added to the scene, never moves
+/// the draws that the game's rules and the track layout make.
+struct LookRandom {
+  /// Uniform integer in [min, max); min when max <= min.
+  static int Range(int min, int max) { return Engine::Current().LookRng().Range(min, max); }
+  /// Uniform float in [min, max], both ends included.
+  static float Range(float min, float max) { return Engine::Current().LookRng().Range(min, max); }
 };
 
 /// Free-function forms matching the way game code is written.

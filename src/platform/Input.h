@@ -13,7 +13,7 @@
 
 namespace zk {
 
-enum class KeyCode { Escape, Left, Right, Up, Down, Space, Return, A, D, S, W };
+enum class KeyCode { Escape, Left, Right, Up, Down, Space, Return, A, D, S, W, F3 };
 enum class PointerPhase { Press, Drag, Release };
 enum class SwipeDirection { Left, Right, Up, Down };
 

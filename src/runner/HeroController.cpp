@@ -11,6 +11,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "track/ShadowFixed.h"
 #include "runner/CameraController.h"
 #include "runner/EnemyController.h"
 
@@ -47,7 +48,9 @@ void HeroController::SetupShowMenu(int indexValue) {
     Engine::Current().Destroy(collider);
   }
   myCollider.Reset();
-  // The ground shadow of a display copy (indexValue >= 2) belongs to the world presentation.
+  // A figure shown on a list entry drops no ground shadow.
+  if (indexValue >= 2)
+    if (auto* shadow = gameObject().GetComponent<ShadowFixed>()) Engine::Current().Destroy(shadow);
 }
 
 void HeroController::ResetStatus() {

@@ -1,6 +1,7 @@
 // Clip choice and playback speed, the return to the run clip, display copies.
 
 #include "RunnerFixture.h"
+#include "track/ShadowFixed.h"
 
 namespace zk::test {
 namespace {
@@ -104,8 +105,10 @@ TEST_F(RunnerTest, MissingClipsAndPlayersChangeNothing) {
 
 TEST_F(RunnerTest, ADisplayCopyHasNoBodyAndDoesNoRunnerWork) {
   Spawn();
+  ASSERT_NE(hero->gameObject().GetComponent<ShadowFixed>(), nullptr) << "a runner drops a ground shadow";
   hero->SetupShowMenu(2);
   Frames(1);
+  EXPECT_EQ(hero->gameObject().GetComponent<ShadowFixed>(), nullptr) << "a list entry's figure does not";
   EXPECT_EQ(hero->Body(), nullptr);
   EXPECT_FALSE(hero->myCollider);
   EXPECT_EQ(hero->gameObject().GetComponentInChildren<Collider>(true), nullptr);

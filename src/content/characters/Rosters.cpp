@@ -1,5 +1,6 @@
 #include "content/characters/Rosters.h"
 
+#include "content/WorldPresentation.h"
 #include "content/characters/BoardModel.h"
 #include "content/characters/FigureClips.h"
 #include "content/characters/FigureLook.h"
@@ -95,6 +96,7 @@ PrefabRef CharacterPrefab(const CharacterDef& def) {
     // Ground and ceiling rays start inside the body, a little above the feet.
     GameObject* ray = GameObject::Create("PointCheckRay", &root->transform);
     ray->transform.SetLocalPosition({0, 1.0f, 0});
+    WorldPresentation::AddGroundShadow(*root, *ray);
     // At the start of a run the runner comes from beside the board towards the middle.
     GameObject* show = GameObject::Create("PointShowHero", &root->transform);
     show->transform.SetLocalPosition({-2.2f, 0, -1.2f});

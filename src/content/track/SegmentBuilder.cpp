@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/WorldPresentation.h"
 #include "content/track/TrackColliders.h"
 #include "content/track/TrackGeometry.h"
 #include "content/track/TrackLook.h"
@@ -136,6 +137,7 @@ GameObject* Build(const SegmentParts& parts) {
     GameObject* ob = WithShapes(Group(ObstacleName(o.kind), *parent, barrierLayer), parts.obstacles[i]);
     ob->transform.SetLocalPosition(
         {static_cast<float>(o.lane) * TrackGeometry::kLaneWidth, 0, o.z + 0.5f * o.length - half});
+    if (o.kind == ObstacleKind::low) WorldPresentation::AddFenceLight(*ob);
     auto* data = ob->AddComponent<BarrierInformation>();
     data->typeBarrier = o.typeBarrier;
     data->typeFalling = o.typeFalling;

@@ -4,6 +4,7 @@
 #include "platform/scene/Light.h"
 #include "platform/scene/RenderSettings.h"
 #include "platform/scene/Sky.h"
+#include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
 #include "track/TrackData.h"
 
@@ -20,6 +21,7 @@ void TrackEnvironment::Apply(const TrackLook& look) {
   RenderSettings::fogColor = look.fog;
   RenderSettings::fogStartDistance = look.fogStart;
   RenderSettings::fogEndDistance = look.fogEnd;
+  if (ChangeHeightFog* f = heightFog) f->fogOrigin = {look.fogStart, look.fogEnd};
   // The sky's ground and the track's far end are the fog colour.
   RenderSettings::fogCulling = true;
   // Dusk and the high road at sunset are lit mostly by the sky; the day by the sun.

@@ -10,6 +10,7 @@
 
 namespace zk {
 
+class ChangeHeightFog;
 class Light;
 class TerrainController;
 struct TrackContent;
@@ -22,6 +23,8 @@ class TrackEnvironment : public Behaviour {
   Ref<TerrainController> track;
   /// The sun whose colour follows the look (optional).
   Ref<Light> sun;
+  /// The camera's height fog, whose normal distances follow the look (optional).
+  Ref<ChangeHeightFog> heightFog;
   /// Look name of each scene index.
   std::vector<std::string> sceneLooks;
 

@@ -41,6 +41,7 @@ bool MapKey(SDL_Keycode k, KeyCode& out) {
     case SDLK_s: out = KeyCode::S; return true;
     case SDLK_SPACE: out = KeyCode::Space; return true;
     case SDLK_RETURN: out = KeyCode::Return; return true;
+    case SDLK_F3: out = KeyCode::F3; return true;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: out = KeyCode::Escape; return true;
     default: return false;

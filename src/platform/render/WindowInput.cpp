@@ -69,7 +69,8 @@ void WindowInput::Key(KeyCode key, bool down, bool repeat, double now) {
       if (down) input_.PostDoubleTap(GestureStart(now, kDoubleTapSeconds));
       break;
     case KeyCode::Escape:
-    case KeyCode::Return: input_.PostKey(key, down, now); break;
+    case KeyCode::Return:
+    case KeyCode::F3: input_.PostKey(key, down, now); break;
   }
 }
 
