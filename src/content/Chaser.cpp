@@ -65,8 +65,9 @@ GameObject* Joint(const std::string& name, GameObject* parent, Vector3 local) {
   return o;
 }
 
-constexpr Color kUniform = Color(0.13f, 0.18f, 0.36f);
-constexpr Color kUniformDark = Color(0.08f, 0.10f, 0.20f);
+// A navy uniform, dark against the light ground, blue enough not to read as a shadow.
+constexpr Color kUniform = Color(0.15f, 0.21f, 0.44f);
+constexpr Color kUniformDark = Color(0.09f, 0.12f, 0.26f);
 constexpr Color kSkin = Color(0.93f, 0.74f, 0.58f);
 constexpr Color kBadge = Color(1.0f, 0.80f, 0.15f);
 constexpr Color kBoots = Color(0.06f, 0.06f, 0.07f);

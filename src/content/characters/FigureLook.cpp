@@ -72,9 +72,11 @@ std::vector<FigureStyle> MakeFigures() {
     s.skin = Rgb(241, 194, 158);
     s.hair = Rgb(110, 66, 36);
     s.top = Rgb(214, 48, 49);
-    s.topAccent = Rgb(245, 245, 245);
-    s.bottom = Rgb(52, 86, 150);
-    s.shoes = Rgb(250, 250, 250);
+    // Light denim and a red top: nothing like the chaser's dark navy uniform.
+    // Whites stay under 240 so the sun does not clip them.
+    s.topAccent = Rgb(236, 236, 230);
+    s.bottom = Rgb(72, 128, 214);
+    s.shoes = Rgb(236, 236, 232);
     s.accent = Rgb(40, 40, 48);
     s.hairKind = HairKind::shortCut;
     s.headwear = Headwear::cap;
