@@ -217,7 +217,8 @@ PrefabRef ChaserCarTemplate() {
   static PrefabRef prefab = MakePrefab("CarPolice", [] {
     GameObject* car = GameObject::Create("CarPolice");
     car->transform.SetLocalScale({kWorldScale, kWorldScale, kWorldScale});
-    constexpr Color kWhite(0.94f, 0.95f, 0.97f), kBlack(0.08f, 0.08f, 0.1f), kGlass(0.35f, 0.55f, 0.75f);
+    // Off-white: in full sun a white roof would clip to a flat white patch.
+    constexpr Color kWhite(0.86f, 0.87f, 0.9f), kBlack(0.08f, 0.08f, 0.1f), kGlass(0.35f, 0.55f, 0.75f);
     Part("Body", car, {0, 0.55f, 0}, Shape::Box, {1.9f, 0.6f, 4.3f}, kWhite)
         ->GetComponent<MeshRenderer>()
         ->castBlobShadow = true;

@@ -76,7 +76,7 @@ std::vector<FigureStyle> MakeFigures() {
     // Whites stay under 240 so the sun does not clip them.
     s.topAccent = Rgb(236, 236, 230);
     s.bottom = Rgb(72, 128, 214);
-    s.shoes = Rgb(236, 236, 232);
+    s.shoes = Rgb(236, 236, 230);
     s.accent = Rgb(40, 40, 48);
     s.hairKind = HairKind::shortCut;
     s.headwear = Headwear::cap;
