@@ -65,8 +65,9 @@ GameObject* Joint(const std::string& name, GameObject* parent, Vector3 local) {
   return o;
 }
 
-constexpr Color kUniform = Color(0.13f, 0.18f, 0.36f);
-constexpr Color kUniformDark = Color(0.08f, 0.10f, 0.20f);
+// A navy uniform, dark against the light ground, blue enough not to read as a shadow.
+constexpr Color kUniform = Color(0.15f, 0.21f, 0.44f);
+constexpr Color kUniformDark = Color(0.09f, 0.12f, 0.26f);
 constexpr Color kSkin = Color(0.93f, 0.74f, 0.58f);
 constexpr Color kBadge = Color(1.0f, 0.80f, 0.15f);
 constexpr Color kBoots = Color(0.06f, 0.06f, 0.07f);
@@ -216,7 +217,8 @@ PrefabRef ChaserCarTemplate() {
   static PrefabRef prefab = MakePrefab("CarPolice", [] {
     GameObject* car = GameObject::Create("CarPolice");
     car->transform.SetLocalScale({kWorldScale, kWorldScale, kWorldScale});
-    constexpr Color kWhite(0.94f, 0.95f, 0.97f), kBlack(0.08f, 0.08f, 0.1f), kGlass(0.35f, 0.55f, 0.75f);
+    // Off-white: in full sun a white roof would clip to a flat white patch.
+    constexpr Color kWhite(0.86f, 0.87f, 0.9f), kBlack(0.08f, 0.08f, 0.1f), kGlass(0.35f, 0.55f, 0.75f);
     Part("Body", car, {0, 0.55f, 0}, Shape::Box, {1.9f, 0.6f, 4.3f}, kWhite)
         ->GetComponent<MeshRenderer>()
         ->castBlobShadow = true;

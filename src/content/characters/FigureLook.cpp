@@ -72,9 +72,11 @@ std::vector<FigureStyle> MakeFigures() {
     s.skin = Rgb(241, 194, 158);
     s.hair = Rgb(110, 66, 36);
     s.top = Rgb(214, 48, 49);
-    s.topAccent = Rgb(245, 245, 245);
-    s.bottom = Rgb(52, 86, 150);
-    s.shoes = Rgb(250, 250, 250);
+    // Light denim and a red top: nothing like the chaser's dark navy uniform.
+    // Whites stay under 240 so the sun does not clip them.
+    s.topAccent = Rgb(236, 236, 230);
+    s.bottom = Rgb(72, 128, 214);
+    s.shoes = Rgb(236, 236, 230);
     s.accent = Rgb(40, 40, 48);
     s.hairKind = HairKind::shortCut;
     s.headwear = Headwear::cap;
@@ -212,8 +214,9 @@ std::vector<BoardStyle> MakeBoards() {
     return b;
   };
   // Lengths and widths follow the boards' descriptions: 0.5 units per 25 cm.
+  // Whites are the runner's off-white: no clipping in the sun, and one material with it.
   return {
-      board("tourister", 1.50f, 0.48f, Rgb(40, 110, 220), Rgb(245, 245, 245), Rgb(30, 40, 70),
+      board("tourister", 1.50f, 0.48f, Rgb(40, 110, 220), Rgb(236, 236, 230), Rgb(30, 40, 70),
             Rgb(90, 200, 255), Nose::round, 1, false),
       board("outspace", 1.40f, 0.44f, Rgb(190, 196, 210), Rgb(40, 230, 255), Rgb(60, 64, 80),
             Rgb(40, 230, 255), Nose::pointed, 2, false),
@@ -223,7 +226,7 @@ std::vector<BoardStyle> MakeBoards() {
             Rgb(255, 150, 40), Nose::pointed, 3, false),
       board("impedus", 1.64f, 0.60f, Rgb(70, 30, 110), Rgb(230, 190, 60), Rgb(30, 14, 50), Rgb(200, 120, 255),
             Nose::wide, 2, true),
-      board("hunny", 1.56f, 0.50f, Rgb(255, 150, 200), Rgb(255, 255, 255), Rgb(120, 60, 90),
+      board("hunny", 1.56f, 0.50f, Rgb(255, 150, 200), Rgb(236, 236, 230), Rgb(120, 60, 90),
             Rgb(255, 200, 230), Nose::round, 1, true),
       board("rockguitar", 1.76f, 0.46f, Rgb(24, 24, 28), Rgb(210, 30, 30), Rgb(90, 20, 20), Rgb(255, 60, 60),
             Nose::split, 2, false),
@@ -231,7 +234,7 @@ std::vector<BoardStyle> MakeBoards() {
             Nose::wings, 2, false),
       board("kareta", 1.50f, 0.80f, Rgb(40, 160, 70), Rgb(240, 240, 120), Rgb(20, 60, 30), Rgb(160, 255, 120),
             Nose::wide, 2, false),
-      board("turbo", 1.60f, 1.00f, Rgb(245, 245, 245), Rgb(220, 30, 40), Rgb(40, 40, 50), Rgb(255, 80, 60),
+      board("turbo", 1.60f, 1.00f, Rgb(236, 236, 230), Rgb(220, 30, 40), Rgb(40, 40, 50), Rgb(255, 80, 60),
             Nose::wide, 3, true),
   };
 }

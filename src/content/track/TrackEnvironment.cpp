@@ -1,6 +1,7 @@
 #include "content/track/TrackEnvironment.h"
 
 #include "content/track/TrackLook.h"
+#include "platform/GameObject.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/RenderSettings.h"
 #include "platform/scene/Sky.h"
@@ -24,14 +25,14 @@ void TrackEnvironment::Apply(const TrackLook& look) {
   if (ChangeHeightFog* f = heightFog) f->fogOrigin = {look.fogStart, look.fogEnd};
   // The sky's ground and the track's far end are the fog colour.
   RenderSettings::fogCulling = true;
-  // Dusk and the high road at sunset are lit mostly by the sky; the day by the sun.
-  const float ambient = look.lampsLit ? 0.5f : 0.38f;
-  const Color sky = Color::Lerp(look.skyHorizon, look.skyTop, 0.5f);
-  RenderSettings::ambientLight = {sky.r * ambient + 0.1f, sky.g * ambient + 0.1f, sky.b * ambient + 0.1f, 1};
+  RenderSettings::ambientLight = look.ambient;
   RenderSettings::skybox = Sky::MakeMaterial(look.skyTop, look.skyHorizon, look.fog);
+  // Without a sun only the ambient light is left, and every face of a box reads the same.
+  if (!sun) sun = GameObject::Create("Sun")->AddComponent<Light>();
   if (Light* l = sun) {
     l->color = look.sun;
-    l->intensity = look.lampsLit ? 0.75f : 1.0f;
+    l->intensity = look.sunIntensity;
+    l->transform().SetEulerAngles({look.sunElevation, look.sunAzimuth, 0});
   }
 }
 

@@ -9,173 +9,187 @@ namespace {
 std::vector<TrackLook> MakeLooks() {
   std::vector<TrackLook> looks;
 
-  TrackLook yard;  // a rail yard on a bright day
+  // Every place is seen by day or in the warm light before sunset: a light,
+  // warm ground the figures and darker or saturated obstacles stand out from,
+  // saturated buildings and trains with hues of their own per place. Lit top
+  // faces get about ambient + 0.8 x sun, so the lightest colours stay below
+  // 215 or they clip to white.
+  TrackLook yard;  // a rail yard at noon: sand-coloured ballast, brick, bright wagons
   yard.name = "yard";
-  yard.skyTop = Rgb(78, 150, 230);
-  yard.skyHorizon = Rgb(196, 226, 250);
-  yard.fog = Rgb(200, 224, 240);
-  yard.sun = Rgb(255, 246, 220);
-  yard.ground = Rgb(142, 132, 118);
-  yard.groundSide = Rgb(120, 140, 84);
-  yard.sleeper = Rgb(96, 66, 44);
-  yard.rail = Rgb(170, 174, 182);
-  yard.laneMark = Rgb(118, 108, 96);
-  yard.kerb = Rgb(160, 152, 140);
-  yard.trainBodies = {Rgb(176, 58, 38), Rgb(38, 92, 170), Rgb(52, 130, 74), Rgb(232, 180, 40),
-                      Rgb(120, 72, 150)};
-  yard.trainRoof = Rgb(92, 96, 104);
-  yard.trainWindow = Rgb(40, 52, 66);
-  yard.trainTrim = Rgb(236, 236, 228);
-  yard.barrierA = Rgb(220, 40, 36);
-  yard.barrierB = Rgb(246, 246, 240);
-  yard.gantry = Rgb(90, 96, 108);
-  yard.sign = Rgb(250, 196, 30);
+  yard.skyTop = Rgb(46, 136, 236);
+  yard.skyHorizon = Rgb(170, 218, 255);
+  yard.fog = Rgb(186, 222, 250);
+  yard.sun = Rgb(255, 244, 222);
+  yard.ambient = Rgb(150, 150, 160);
+  yard.ground = Rgb(186, 156, 116);
+  yard.groundSide = Rgb(112, 186, 72);
+  yard.sleeper = Rgb(150, 100, 64);
+  yard.rail = Rgb(214, 160, 108);
+  yard.laneMark = Rgb(170, 146, 112);
+  yard.kerb = Rgb(214, 200, 176);
+  yard.trainBodies = {Rgb(226, 56, 44), Rgb(36, 112, 222), Rgb(30, 170, 90), Rgb(246, 186, 24),
+                      Rgb(150, 70, 200)};
+  yard.trainRoof = Rgb(170, 176, 190);
+  yard.trainWindow = Rgb(50, 80, 124);
+  yard.trainTrim = Rgb(236, 232, 218);
+  yard.barrierA = Rgb(232, 40, 36);
+  yard.barrierB = Rgb(236, 232, 220);
+  yard.gantry = Rgb(60, 84, 132);
+  yard.sign = Rgb(252, 196, 24);
   yard.signMark = Rgb(30, 30, 34);
-  yard.blocks = {Rgb(112, 82, 58), Rgb(88, 94, 100), Rgb(150, 112, 70)};
-  yard.soft = Rgb(212, 176, 92);
-  yard.wall = Rgb(150, 146, 138);
-  yard.wallTop = Rgb(120, 116, 110);
-  yard.buildings = {Rgb(178, 72, 56), Rgb(70, 112, 158), Rgb(204, 196, 180), Rgb(98, 136, 96),
-                    Rgb(220, 160, 80)};
-  yard.windowLit = Rgb(240, 236, 200);
-  yard.windowDark = Rgb(52, 66, 84);
+  yard.blocks = {Rgb(176, 86, 44), Rgb(60, 104, 170), Rgb(210, 136, 40)};
+  yard.soft = Rgb(240, 176, 52);
+  yard.wall = Rgb(204, 120, 84);
+  yard.wallTop = Rgb(170, 84, 60);
+  yard.buildings = {Rgb(222, 86, 62),  Rgb(64, 136, 220), Rgb(246, 196, 84),
+                    Rgb(84, 176, 104), Rgb(240, 128, 52), Rgb(176, 96, 196)};
+  yard.windowLit = Rgb(246, 236, 196);
+  yard.windowDark = Rgb(56, 92, 140);
   yard.neonA = Rgb(250, 80, 60);
   yard.neonB = Rgb(80, 230, 120);
-  yard.foliage = Rgb(70, 138, 60);
-  yard.trunk = Rgb(100, 74, 50);
-  yard.water = Rgb(60, 120, 170);
-  yard.metal = Rgb(130, 136, 146);
-  yard.accent = Rgb(250, 210, 60);
+  yard.foliage = Rgb(64, 168, 56);
+  yard.trunk = Rgb(130, 88, 52);
+  yard.water = Rgb(50, 150, 220);
+  yard.metal = Rgb(150, 158, 176);
+  yard.accent = Rgb(255, 206, 40);
   looks.push_back(yard);
 
-  TrackLook city;  // a city street at dusk: warm windows, neon, street lamps
+  TrackLook city;  // a city street in the golden hour: warm light, candy facades, neon
   city.name = "city";
-  city.skyTop = Rgb(44, 40, 96);
-  city.skyHorizon = Rgb(244, 138, 88);
-  city.fog = Rgb(150, 100, 120);
-  city.sun = Rgb(255, 170, 110);
+  city.skyTop = Rgb(64, 118, 224);
+  city.skyHorizon = Rgb(255, 196, 136);
+  city.fog = Rgb(250, 204, 164);
+  city.sun = Rgb(255, 208, 150);
+  city.ambient = Rgb(156, 146, 156);
+  city.sunElevation = 40;
+  city.sunAzimuth = -34;
   city.fogStart = 60;
   city.fogEnd = 125;
-  city.ground = Rgb(54, 54, 62);
-  city.groundSide = Rgb(128, 122, 118);
-  city.sleeper = Rgb(40, 40, 46);
-  city.rail = Rgb(150, 150, 160);
-  city.laneMark = Rgb(236, 232, 210);
-  city.kerb = Rgb(176, 170, 160);
-  city.trainBodies = {Rgb(200, 40, 48), Rgb(236, 200, 60), Rgb(40, 150, 170), Rgb(230, 120, 40)};
-  city.trainRoof = Rgb(210, 208, 200);
-  city.trainWindow = Rgb(255, 226, 150);
-  city.trainTrim = Rgb(246, 240, 226);
+  city.ground = Rgb(150, 140, 156);
+  city.groundSide = Rgb(206, 190, 172);
+  city.sleeper = Rgb(108, 98, 116);
+  city.rail = Rgb(222, 176, 124);
+  city.laneMark = Rgb(250, 236, 196);
+  city.kerb = Rgb(214, 200, 186);
+  city.trainBodies = {Rgb(228, 44, 64), Rgb(248, 196, 32), Rgb(20, 168, 190), Rgb(246, 124, 30)};
+  city.trainRoof = Rgb(214, 210, 200);
+  city.trainWindow = Rgb(90, 150, 210);
+  city.trainTrim = Rgb(240, 232, 214);
   city.barrierA = Rgb(250, 120, 20);
-  city.barrierB = Rgb(250, 250, 246);
-  city.gantry = Rgb(70, 74, 84);
-  city.sign = Rgb(22, 120, 70);
+  city.barrierB = Rgb(240, 236, 228);
+  city.gantry = Rgb(70, 74, 110);
+  city.sign = Rgb(22, 140, 80);
   city.signMark = Rgb(240, 244, 240);
-  city.blocks = {Rgb(232, 120, 30), Rgb(60, 110, 180), Rgb(180, 40, 60)};
-  city.soft = Rgb(240, 110, 30);
-  city.wall = Rgb(120, 110, 118);
-  city.wallTop = Rgb(90, 84, 92);
-  city.buildings = {Rgb(118, 88, 110), Rgb(150, 90, 70), Rgb(70, 92, 120), Rgb(96, 110, 104),
-                    Rgb(170, 140, 120)};
-  city.windowLit = Rgb(255, 214, 120);
-  city.windowDark = Rgb(40, 40, 60);
+  city.blocks = {Rgb(236, 120, 30), Rgb(50, 110, 200), Rgb(200, 40, 70)};
+  city.soft = Rgb(246, 110, 30);
+  city.wall = Rgb(190, 110, 130);
+  city.wallTop = Rgb(150, 80, 100);
+  city.buildings = {Rgb(232, 120, 150), Rgb(244, 156, 80),  Rgb(84, 146, 214),
+                    Rgb(112, 190, 160), Rgb(246, 206, 120), Rgb(170, 120, 210)};
+  city.windowLit = Rgb(255, 220, 130);
+  city.windowDark = Rgb(70, 84, 130);
   city.neonA = Rgb(255, 60, 170);
   city.neonB = Rgb(60, 230, 250);
-  city.foliage = Rgb(48, 96, 64);
-  city.trunk = Rgb(70, 54, 44);
-  city.water = Rgb(40, 60, 100);
-  city.metal = Rgb(90, 94, 104);
+  city.foliage = Rgb(70, 160, 76);
+  city.trunk = Rgb(120, 84, 60);
+  city.water = Rgb(60, 120, 200);
+  city.metal = Rgb(120, 126, 150);
   city.accent = Rgb(255, 200, 90);
   city.lampsLit = true;
   looks.push_back(city);
 
-  TrackLook harbour;  // a container harbour: quays, cranes, ships, sea
+  TrackLook harbour;  // a container harbour in the morning: pale quays, cranes, deep blue sea
   harbour.name = "harbour";
-  harbour.skyTop = Rgb(100, 170, 220);
-  harbour.skyHorizon = Rgb(220, 236, 240);
-  harbour.fog = Rgb(210, 226, 232);
-  harbour.sun = Rgb(255, 250, 236);
-  harbour.ground = Rgb(150, 150, 146);
-  harbour.groundSide = Rgb(150, 150, 144);
-  harbour.sleeper = Rgb(120, 120, 116);
-  harbour.rail = Rgb(110, 112, 118);
-  harbour.laneMark = Rgb(246, 200, 30);
-  harbour.kerb = Rgb(230, 190, 40);
-  harbour.trainBodies = {Rgb(30, 110, 180), Rgb(200, 60, 40), Rgb(236, 150, 30), Rgb(60, 150, 90),
-                         Rgb(230, 230, 226)};
-  harbour.trainRoof = Rgb(140, 140, 140);
-  harbour.trainWindow = Rgb(30, 40, 56);
+  harbour.skyTop = Rgb(30, 130, 232);
+  harbour.skyHorizon = Rgb(184, 230, 252);
+  harbour.fog = Rgb(196, 230, 248);
+  harbour.sun = Rgb(255, 248, 232);
+  harbour.ambient = Rgb(146, 152, 166);
+  harbour.sunAzimuth = -20;
+  harbour.ground = Rgb(180, 170, 148);
+  harbour.groundSide = Rgb(176, 170, 152);
+  harbour.sleeper = Rgb(146, 130, 110);
+  harbour.rail = Rgb(206, 150, 96);
+  harbour.laneMark = Rgb(250, 196, 24);
+  harbour.kerb = Rgb(244, 192, 30);
+  harbour.trainBodies = {Rgb(24, 110, 210), Rgb(220, 54, 36), Rgb(244, 150, 20), Rgb(40, 164, 90),
+                         Rgb(224, 220, 210)};
+  harbour.trainRoof = Rgb(160, 164, 170);
+  harbour.trainWindow = Rgb(36, 56, 84);
   harbour.trainTrim = Rgb(40, 40, 44);
-  harbour.barrierA = Rgb(240, 200, 20);
-  harbour.barrierB = Rgb(30, 30, 30);
-  harbour.gantry = Rgb(230, 110, 20);
-  harbour.sign = Rgb(30, 80, 160);
-  harbour.signMark = Rgb(250, 250, 250);
-  harbour.blocks = {Rgb(30, 110, 180), Rgb(200, 60, 40), Rgb(236, 150, 30), Rgb(60, 150, 90),
-                    Rgb(120, 60, 130)};
-  harbour.soft = Rgb(160, 120, 70);
-  harbour.wall = Rgb(130, 130, 124);
-  harbour.wallTop = Rgb(230, 190, 40);
-  harbour.buildings = {Rgb(30, 110, 180), Rgb(200, 60, 40),   Rgb(236, 150, 30),
-                       Rgb(60, 150, 90),  Rgb(200, 200, 196), Rgb(120, 60, 130)};
-  harbour.windowLit = Rgb(246, 246, 230);
-  harbour.windowDark = Rgb(40, 56, 72);
+  harbour.barrierA = Rgb(244, 196, 16);
+  harbour.barrierB = Rgb(34, 34, 36);
+  harbour.gantry = Rgb(236, 106, 16);
+  harbour.sign = Rgb(24, 84, 180);
+  harbour.signMark = Rgb(240, 240, 236);
+  harbour.blocks = {Rgb(24, 110, 210), Rgb(220, 54, 36), Rgb(244, 150, 20), Rgb(40, 164, 90),
+                    Rgb(140, 60, 160)};
+  harbour.soft = Rgb(196, 130, 60);
+  harbour.wall = Rgb(170, 166, 156);
+  harbour.wallTop = Rgb(244, 192, 30);
+  harbour.buildings = {Rgb(24, 110, 210), Rgb(220, 54, 36),   Rgb(244, 150, 20),
+                       Rgb(40, 164, 90),  Rgb(214, 210, 200), Rgb(140, 60, 160)};
+  harbour.windowLit = Rgb(240, 240, 224);
+  harbour.windowDark = Rgb(40, 70, 110);
   harbour.neonA = Rgb(250, 60, 40);
   harbour.neonB = Rgb(60, 200, 90);
-  harbour.foliage = Rgb(80, 140, 80);
-  harbour.trunk = Rgb(90, 70, 50);
-  harbour.water = Rgb(28, 96, 140);
-  harbour.metal = Rgb(230, 110, 20);
-  harbour.accent = Rgb(246, 200, 30);
+  harbour.foliage = Rgb(70, 160, 70);
+  harbour.trunk = Rgb(110, 80, 50);
+  harbour.water = Rgb(20, 110, 190);
+  harbour.metal = Rgb(236, 106, 16);
+  harbour.accent = Rgb(250, 196, 24);
   looks.push_back(harbour);
 
-  TrackLook sky;  // the high road above the clouds, by day
+  TrackLook sky;  // the high road above the clouds at noon: candy colours on pale clouds
   sky.name = "sky";
-  sky.skyTop = Rgb(90, 160, 250);
-  sky.skyHorizon = Rgb(236, 246, 255);
-  sky.fog = Rgb(236, 244, 255);
-  sky.sun = Rgb(255, 250, 230);
-  sky.ground = Rgb(246, 218, 120);
-  sky.groundSide = Rgb(255, 255, 255);
-  sky.sleeper = Rgb(226, 180, 70);
-  sky.rail = Rgb(255, 246, 200);
-  sky.laneMark = Rgb(255, 255, 240);
-  sky.kerb = Rgb(255, 236, 160);
-  sky.trainBodies = {Rgb(250, 250, 250)};
-  sky.trainRoof = Rgb(250, 250, 250);
-  sky.trainWindow = Rgb(200, 220, 255);
-  sky.trainTrim = Rgb(255, 220, 110);
-  sky.barrierA = Rgb(255, 210, 80);
-  sky.barrierB = Rgb(255, 255, 255);
-  sky.gantry = Rgb(255, 240, 200);
-  sky.sign = Rgb(255, 120, 160);
-  sky.signMark = Rgb(255, 255, 255);
-  sky.blocks = {Rgb(255, 250, 240)};
-  sky.soft = Rgb(255, 255, 255);
-  sky.wall = Rgb(255, 250, 236);
-  sky.wallTop = Rgb(255, 220, 110);
-  sky.buildings = {Rgb(255, 255, 255), Rgb(236, 244, 255), Rgb(250, 240, 250)};
-  sky.windowLit = Rgb(255, 240, 170);
-  sky.windowDark = Rgb(220, 230, 250);
-  sky.neonA = Rgb(255, 120, 170);
-  sky.neonB = Rgb(120, 220, 255);
-  sky.foliage = Rgb(150, 220, 130);
-  sky.trunk = Rgb(200, 170, 120);
-  sky.water = Rgb(200, 230, 255);
-  sky.metal = Rgb(255, 230, 150);
-  sky.accent = Rgb(255, 200, 60);
+  sky.skyTop = Rgb(60, 140, 246);
+  sky.skyHorizon = Rgb(196, 230, 255);
+  sky.fog = Rgb(206, 232, 252);
+  sky.sun = Rgb(255, 246, 226);
+  sky.ambient = Rgb(150, 152, 166);
+  sky.ground = Rgb(236, 176, 84);
+  sky.groundSide = Rgb(204, 214, 236);
+  sky.sleeper = Rgb(214, 120, 80);
+  sky.rail = Rgb(236, 200, 120);
+  sky.laneMark = Rgb(246, 236, 210);
+  sky.kerb = Rgb(240, 150, 170);
+  sky.trainBodies = {Rgb(236, 96, 150), Rgb(90, 170, 240), Rgb(150, 210, 90)};
+  sky.trainRoof = Rgb(220, 220, 230);
+  sky.trainWindow = Rgb(90, 140, 220);
+  sky.trainTrim = Rgb(250, 210, 90);
+  sky.barrierA = Rgb(250, 196, 50);
+  sky.barrierB = Rgb(230, 228, 236);
+  sky.gantry = Rgb(200, 110, 200);
+  sky.sign = Rgb(250, 110, 150);
+  sky.signMark = Rgb(240, 240, 244);
+  sky.blocks = {Rgb(150, 120, 230), Rgb(250, 140, 90)};
+  sky.soft = Rgb(220, 226, 242);
+  sky.wall = Rgb(226, 216, 236);
+  sky.wallTop = Rgb(250, 206, 100);
+  sky.buildings = {Rgb(214, 222, 240), Rgb(200, 214, 246), Rgb(230, 210, 236)};
+  sky.windowLit = Rgb(255, 236, 160);
+  sky.windowDark = Rgb(150, 176, 230);
+  sky.neonA = Rgb(255, 110, 170);
+  sky.neonB = Rgb(110, 210, 255);
+  sky.foliage = Rgb(130, 210, 110);
+  sky.trunk = Rgb(190, 150, 100);
+  sky.water = Rgb(150, 200, 250);
+  sky.metal = Rgb(240, 200, 120);
+  sky.accent = Rgb(255, 196, 50);
   looks.push_back(sky);
 
-  TrackLook skydusk = sky;  // the high road in a sunset
+  TrackLook skydusk = sky;  // the high road at sunset: a low sun, pink clouds, violet overhead
   skydusk.name = "skydusk";
-  skydusk.skyTop = Rgb(80, 50, 140);
-  skydusk.skyHorizon = Rgb(255, 150, 120);
-  skydusk.fog = Rgb(240, 160, 170);
-  skydusk.sun = Rgb(255, 180, 120);
-  skydusk.ground = Rgb(250, 190, 120);
-  skydusk.sleeper = Rgb(220, 130, 90);
-  skydusk.groundSide = Rgb(255, 210, 220);
-  skydusk.buildings = {Rgb(255, 200, 210), Rgb(250, 170, 190), Rgb(220, 180, 240)};
+  skydusk.skyTop = Rgb(96, 70, 186);
+  skydusk.skyHorizon = Rgb(255, 164, 120);
+  skydusk.fog = Rgb(250, 176, 166);
+  skydusk.sun = Rgb(255, 190, 130);
+  skydusk.ambient = Rgb(164, 140, 164);
+  skydusk.sunElevation = 34;
+  skydusk.ground = Rgb(244, 170, 100);
+  skydusk.sleeper = Rgb(200, 100, 90);
+  skydusk.groundSide = Rgb(236, 180, 200);
+  skydusk.buildings = {Rgb(240, 170, 196), Rgb(236, 150, 176), Rgb(200, 160, 236)};
   skydusk.lampsLit = true;
   looks.push_back(skydusk);
   return looks;

@@ -16,6 +16,15 @@ struct TrackLook {
   // Sky and fog the world is seen in.
   Color skyTop, skyHorizon, fog, sun;
   float fogStart = 70, fogEnd = 130;
+  /// Light from the whole sky on every lit surface, whatever way it faces.
+  Color ambient{0.6f, 0.62f, 0.7f, 1};
+  /// The sun's strength and where it stands: degrees above the horizon and
+  /// turned about the vertical axis from straight ahead (+z, away from the
+  /// runner's camera). A sun behind the camera lights the sides of figures and
+  /// obstacles the player sees; a little off to one side it shades the faces of
+  /// a box apart, so boxes read as solids.
+  float sunIntensity = 0.7f;
+  float sunElevation = 52, sunAzimuth = -28;
   // Lanes.
   Color ground, groundSide, sleeper, rail, laneMark, kerb;
   // Obstacles.

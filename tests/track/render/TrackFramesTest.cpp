@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <ostream>
 
 #include "content/track/SegmentBuilder.h"
 #include "content/track/TrackEnvironment.h"
@@ -58,6 +61,55 @@ float Detail(const Picture& p, int x0, int y0, int x1, int y1) {
       ++n;
     }
   return sum / static_cast<float>(n);
+}
+
+/// How a frame reads, in 0-255 units: mean brightness ((R + G + B) / 3) of the
+/// whole frame and of its lower half, Hasler and Suesstrunk's colourfulness, and
+/// the share of clipped-white pixels. scripts/measure-frame.py computes the same.
+struct Reading {
+  double mean = 0, lower = 0, colour = 0, white = 0;
+};
+
+Reading Read(const Picture& p) {
+  Reading r;
+  double lower = 0, sRg = 0, sYb = 0, qRg = 0, qYb = 0;
+  int white = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const Color c = p.GetPixel(x, y);
+      const double R = c.r * 255.0, G = c.g * 255.0, B = c.b * 255.0;
+      const double v = (R + G + B) / 3;
+      r.mean += v;
+      // Pixel rows run from the top: the lower half is the ground in front of the camera.
+      if (y >= p.height / 2) lower += v;
+      const double rg = R - G, yb = 0.5 * (R + G) - B;
+      sRg += rg, sYb += yb, qRg += rg * rg, qYb += yb * yb;
+      if (R >= 249.5 && G >= 249.5 && B >= 249.5) ++white;
+    }
+  const double n = static_cast<double>(p.width) * p.height;
+  r.mean /= n;
+  r.lower = lower / (static_cast<double>(p.width) * (p.height - p.height / 2));
+  const double mRg = sRg / n, mYb = sYb / n;
+  r.colour = std::hypot(std::sqrt(std::max(qRg / n - mRg * mRg, 0.0)),
+                        std::sqrt(std::max(qYb / n - mYb * mYb, 0.0))) +
+             0.3 * std::hypot(mRg, mYb);
+  r.white = white / n;
+  return r;
+}
+
+std::ostream& operator<<(std::ostream& o, const Reading& r) {
+  return o << "mean " << r.mean << ", lower half " << r.lower << ", colourfulness " << r.colour
+           << ", clipped white " << r.white * 100 << "%";
+}
+
+/// A sunny, saturated world: light enough overall and where the runner runs,
+/// colourful, and with no large clipped-white areas.
+void ExpectBrightAndColourful(const Picture& p, const std::string& name) {
+  const Reading r = Read(p);
+  EXPECT_GE(r.mean, 115) << name << ": " << r;
+  EXPECT_GE(r.lower, 100) << name << ": " << r;
+  EXPECT_GE(r.colour, 55) << name << ": " << r;
+  EXPECT_LT(r.white, 0.01) << name << ": " << r;
 }
 
 class TrackFrames : public TrackFixture {
@@ -135,6 +187,7 @@ TEST_F(TrackFrames, EachPlaceShowsItsSkyOverDetailedLanes) {
     const Mean lanes = MeanOf(p, 120, 700, 420, 940);
     EXPECT_GT(Detail(p, 120, 700, 420, 940), 0.008f) << name;
     EXPECT_GT(Distance(lanes, sky), 0.15f) << name << ": the ground must not read as sky";
+    ExpectBrightAndColourful(p, name);
     tracks.push_back(MeanOf(p, 0, 300, kWidth, kHeight));
   }
   EXPECT_GT(Distance(tracks[0], tracks[1]), 0.1f) << "yard and city look alike";
@@ -156,6 +209,29 @@ TEST_F(TrackFrames, TheHighRoadIsDrawnAboveTheClouds) {
   std::string error;
   EXPECT_TRUE(KeepTestFrame(p, "track-bonus", error)) << error;
   EXPECT_GT(Detail(p, 120, 700, 420, 940), 0.01f);
+  ExpectBrightAndColourful(p, content.scenes[static_cast<size_t>(stage.track->indexScenesNow)].name);
+}
+
+TEST_F(TrackFrames, TheWorldHasASunEvenWhenNoneIsGiven) {
+  // The main screen gives its environment no sun: without one only the ambient
+  // light is left, every face of a box reads the same and the world looks dim.
+  GameObject* holder = GameObject::Create("Environment");
+  auto* env = holder->AddComponent<TrackEnvironment>();
+  const TrackLook& look = LookByName("city");
+  env->Apply(look);
+  Light* sun = env->sun;
+  ASSERT_NE(sun, nullptr);
+  EXPECT_NE(std::find(Light::All().begin(), Light::All().end(), sun), Light::All().end());
+  EXPECT_EQ(sun->color, look.sun);
+  EXPECT_FLOAT_EQ(sun->intensity, look.sunIntensity);
+  // From above and behind the runner's camera: the sides the player sees are lit.
+  const Vector3 d = sun->Direction();
+  EXPECT_LT(d.y, -0.3f);
+  EXPECT_GT(d.z, 0.3f);
+  // A second look moves the same sun rather than adding another.
+  env->Apply(LookByName("harbour"));
+  EXPECT_EQ(static_cast<Light*>(env->sun), sun);
+  EXPECT_EQ(sun->color, LookByName("harbour").sun);
 }
 
 TEST_F(TrackFrames, CopiesOfASegmentKindShareTheirMeshes) {
