@@ -11,6 +11,7 @@
 #include "content/SettingsDialog.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
+#include "dialogs/MessageSetting.h"
 #include "content/characters/ItemModels.h"
 #include "content/characters/Rosters.h"
 #include "core/MessageBonusFirst.h"
@@ -329,7 +330,7 @@ void BuildMainScene() {
     page->parSpeedFly = &WorldPresentation::BuildSpeedLines(view->gameObject());
     environment->heightFog = view->gameObject().GetComponent<ChangeHeightFog>();
   }
-  WorldPresentation::BuildCurvedWorld();
+  GameObject& curved = WorldPresentation::BuildCurvedWorld();
   // The track is drawn with the main screen and hidden with it.
   GameObject::Create("CheckActiveMain", &main->transform)->AddComponent<CheckActiveMain>();
   camContent->AddComponent<Animator>()->SetController(MainScreenController());
@@ -367,6 +368,8 @@ void BuildMainScene() {
 
   GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);
   BuildDialogs(*page, &dialogs.transform);
+  // The settings' switch and the controller's start-up rule act on one object.
+  page->mesSetting->GetComponent<MessageSetting>()->curvedWorld = &curved;
   WorldPresentation::BuildDebugOverlay();
 }
 

@@ -12,6 +12,7 @@
 #include "dialogs/RunFixture.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Device.h"
+#include "platform/scene/CurvedWorld.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGeometry.h"
+#include "track/CurvedController.h"
 #include "track/TerrainInformation.h"
 
 namespace zk::test {
@@ -220,15 +222,20 @@ TEST_F(SettingsDialog, LowEffectsStopParticlesAndHideSurroundingsAtOnce) {
 }
 
 TEST_F(SettingsDialog, CurvedWorldShowsAndHidesTheObjectCarryingTheBend) {
-  GameObject* bend = engine.CreateObject("CurvedController");
-  setting->curvedWorld = bend;
+  // The scene wires the switch to the bend's own controller object.
+  GameObject* bend = setting->curvedWorld.Get();
+  ASSERT_NE(bend, nullptr);
+  EXPECT_EQ(bend->name, "curvedWorld");
+  EXPECT_NE(bend->GetComponent<CurvedController>(), nullptr);
   OpenSettings();
   Click("MessageSetting.ButtonCurvedWorld");
   EXPECT_EQ(Modules::curvedWorld, 0);
   EXPECT_FALSE(bend->ActiveSelf());
+  EXPECT_FALSE(CurvedWorld::enabled);
   Click("MessageSetting.ButtonCurvedWorld");
   EXPECT_EQ(Modules::curvedWorld, 1);
   EXPECT_TRUE(bend->ActiveSelf());
+  EXPECT_TRUE(CurvedWorld::enabled);
 }
 
 TEST_F(SettingsDialog, PrivacyOpensTheConfiguredPageAndQuitAsksThePlatform) {
