@@ -42,6 +42,7 @@ inline void ResetTrackState() {
   Modules::listTextColect.clear();
   Modules::mainCharacter = nullptr;
   Modules::poolTerrains = nullptr;
+  Modules::poolOthers = nullptr;
   Modules::panelFakeCity = nullptr;
   Modules::panelBGEffectBonus = nullptr;
   Modules::textScorePlay = nullptr;

@@ -8,6 +8,7 @@
 #include "content/characters/RosterData.h"
 #include "platform/GameObject.h"
 #include "store/ItemAddHero.h"
+#include "track/MagnetController.h"
 
 namespace zk::ItemModels {
 
@@ -72,6 +73,17 @@ void BuildCable(GameObject& root) {
 
 }  // namespace
 
+void AddCoinPuller(GameObject& model, TypeMagnet kind) {
+  auto* magnet = model.AddComponent<MagnetController>();
+  magnet->typeMagnet = kind;
+  // The coin magnet reaches the coins of both other lanes (10 apart at most); the
+  // sweepers only what lies just under and behind the runner. Pulled coins fly
+  // faster than the track runs, so they visibly catch up with the runner.
+  magnet->radiusMagnet = kind == TypeMagnet::magnet ? 14.f : 5.f;
+  magnet->speedMove = 0.7f;
+  magnet->radiusEnd = 0.6f;
+}
+
 const char* TemplateName(Kind kind) {
   switch (kind) {
     case Kind::shoeLeft: return "ItemShoeLeft";
@@ -101,6 +113,9 @@ PrefabRef Prefab(Kind kind, const RosterContent& roster) {
       case Kind::rocket: BuildRocket(*root); break;
       case Kind::cable: BuildCable(*root); break;
     }
+    if (kind == Kind::magnet) AddCoinPuller(*root, TypeMagnet::magnet);
+    // One sweeper for the pair of shoes.
+    if (kind == Kind::shoeLeft) AddCoinPuller(*root, TypeMagnet::sneaker);
     return root;
   });
 }
