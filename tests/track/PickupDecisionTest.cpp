@@ -55,6 +55,22 @@ TEST_F(PickupDecision, FollowsTheTutorialStartAreaAndFlightRules) {
   }
 }
 
+TEST_F(PickupDecision, BalloonAndBonusRoadPickupsGiveWayToTheirAlternative) {
+  Modules::statusGame = StatusGame::play;
+  for (TypeItems kind : {TypeItems::balloon, TypeItems::roadBonus}) {
+    SCOPED_TRACE(ToString(kind));
+    ItemInformation* item = Make(kind, 60);
+    ItemInformation* other = Make(TypeItems::key, 60);
+    other->gameObject().SetActive(false);
+    item->objectOther = &other->gameObject();
+    item->CallStart();
+    EXPECT_FALSE(item->gameObject().ActiveSelf());
+    EXPECT_FALSE(item->startNow);
+    EXPECT_TRUE(other->gameObject().ActiveSelf());
+    EXPECT_TRUE(other->startNow);
+  }
+}
+
 TEST_F(PickupDecision, MissionAndChallengeTokensNeedAnActiveTask) {
   Modules::statusGame = StatusGame::play;
   auto model = MakePrefab("Model", [] { return GameObject::Create("Model"); });
