@@ -1,7 +1,8 @@
 #pragma once
 // Calls from the track into rooms that are wired up later (the runner's ground
-// probe, the bonus-road message, mission and challenge models). Each is optional: an unset hook does nothing
-// or answers a neutral value, so the track runs on its own in tests and tools.
+// probe, the bonus-road message, mission and challenge models). Each is
+// optional: an unset hook does nothing or answers a neutral value, so the track
+// runs on its own in tests and tools.
 
 #include <functional>
 #include <string>
