@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TrackFixture.h"
+#include "platform/particles/ParticleSystem.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 
@@ -179,6 +180,29 @@ TEST_F(AirTrail, TheEndOfTheFlightClearsTheTrail) {
   EXPECT_EQ(Shown(trail->listCoins), 0);
   EXPECT_EQ(Shown(trail->listItems), 0);
   EXPECT_TRUE(trail->lockAllItem);
+}
+
+TEST_F(AirTrail, ACollectionEffectPlaysWhereTheItemWasUnlessEveryOneIsBusy) {
+  std::vector<ParticleSystem*> bursts;
+  for (int i = 0; i < 2; ++i) {
+    GameObject* o = GameObject::Create("ParEatCoin", &trail->transform());
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->looping = false;
+    p->duration = p->startLifetime = 0.4f;
+    p->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+    bursts.push_back(p);
+    trail->listParEatCoins.emplace_back(o);
+  }
+  trail->PlayEffectEatCoins({0, 1, 2});
+  trail->PlayEffectEatCoins({5, 1, 3});
+  trail->PlayEffectEatCoins({-5, 1, 4});  // both busy: skipped
+  for (ParticleSystem* p : bursts) EXPECT_TRUE(p->IsPlaying());
+  EXPECT_EQ(bursts[0]->transform().Position(), (Vector3{0, 1, 2}));
+  EXPECT_EQ(bursts[1]->transform().Position(), (Vector3{5, 1, 3}));
+  Frames(40, 0.02f);  // the bursts end
+  trail->PlayEffectEatCoins({-5, 1, 4});
+  EXPECT_EQ(bursts[0]->transform().Position(), (Vector3{-5, 1, 4})) << "the first free one again";
 }
 
 }  // namespace
