@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "core/SceneOps.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
@@ -138,9 +139,9 @@ TEST_F(Magnet, SweepersTakeOnlyPassedCoinsOfTheRunnersLaneWhileNothingStrongerAc
       EXPECT_FALSE(IsPulledByMagnet(*kept));
     }
     // Out of the way of the next case.
-    shoe->SetActive(false);
-    row->SetActive(false);
-    row = GameObject::Create("Row");
+    engine.Destroy(shoe);
+    SceneOps::DestroyChildren(row);
+    ASSERT_TRUE(row->transform.Children().empty());
   }
 }
 
