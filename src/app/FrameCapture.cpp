@@ -28,7 +28,11 @@ bool FrameCapture::BeforeBoot(Engine& engine, std::string& error) {
 }
 
 bool FrameCapture::KeepRunning(Engine& engine) {
-  return impl_->offscreen.window.PumpEvents(engine.GetInput(), engine.UnscaledTime());
+  const bool running = impl_->offscreen.window.PumpEvents(engine.GetInput(), engine.UnscaledTime());
+  // The pump takes the screen size from its small hidden window; the frame, the
+  // interface's layout and the script's touches are at the asked size.
+  engine.GetInput().SetScreenSize(impl_->options.width, impl_->options.height);
+  return running;
 }
 
 bool FrameCapture::AfterRun(Engine& /*engine*/, std::string& error) {
