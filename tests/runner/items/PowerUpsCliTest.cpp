@@ -35,6 +35,7 @@
 #include "track/PickupTally.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
+#include "track/TrackCheck.h"
 
 namespace zk::test {
 namespace {
@@ -155,8 +156,8 @@ class RouteProbe : public RunHooks {
         Obstacle o;
         o.nearZ = box.center.z - box.extents.z - runner.z;
         o.farZ = box.center.z + box.extents.z - runner.z;
-        if (o.farZ < -1 || o.nearZ > 90 || std::fabs(box.center.x) > 6.5f) continue;
-        o.lane = std::clamp(static_cast<int>(std::lround(box.center.x / 5.f)), -1, 1);
+        if (o.farZ < -1 || o.nearZ > 90 || std::fabs(box.center.x) > 1.3f * TrackCheck::kLaneWidth) continue;
+        o.lane = std::clamp(static_cast<int>(std::lround(box.center.x / TrackCheck::kLaneWidth)), -1, 1);
         const float bottom = box.center.y - box.extents.y, top = box.center.y + box.extents.y;
         o.kind = bottom > 1.f ? Obstacle::high : top < 1.7f ? Obstacle::low : Obstacle::wall;
         const BarrierController* mover = b->ParentBarrier().GetComponentInParent<BarrierController>();
@@ -197,7 +198,7 @@ class RouteProbe : public RunHooks {
         const bool reachable = p.y < 2.5f || std::fabs(p.y - runner.y) < 4;
         if (ahead < 0.5f || ahead >= best || !reachable) continue;
         best = ahead;
-        lane = std::clamp(static_cast<int>(std::lround(p.x / 5.f)), -1, 1);
+        lane = std::clamp(static_cast<int>(std::lround(p.x / TrackCheck::kLaneWidth)), -1, 1);
       }
     }
     return lane;
