@@ -13,11 +13,28 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics2d/Physics2DWorld.h"
 #include "platform/ui/EventSystem.h"
+#include "track/PickupTally.h"
 
 namespace zk {
 
 namespace {
 StateRecorder* g_recorder = nullptr;
+/// Pickups taken in this launch by kind (markers left out), and power-up starts by kind.
+void AddPickupReport(Json& report) {
+  Json pickups = Json::MakeObject();
+  for (int i = 0; i < PickupTally::kKinds; ++i) {
+    const auto kind = static_cast<TypeItems>(i);
+    if (kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner)
+      continue;
+    pickups.Set(ToString(kind), PickupTally::Pickups(kind));
+  }
+  report.Set("pickups", std::move(pickups));
+  Json powerUps = Json::MakeObject();
+  for (TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack, TypeItems::trampoline,
+                         TypeItems::xpoint, TypeItems::hoverbike, TypeItems::hoverboard})
+    powerUps.Set(ToString(kind), PickupTally::PowerUps(kind));
+  report.Set("powerUps", std::move(powerUps));
+}
 }  // namespace
 
 void BootGame(Engine& engine, const GameConfig& /*config*/) {
@@ -27,6 +44,7 @@ void BootGame(Engine& engine, const GameConfig& /*config*/) {
   Physics2D::Install(engine);
   if (!engine.GetSystem<AudioSystem>()) AudioSystem::Install(engine);
   g_recorder = &engine.AddSystem<StateRecorder>(engine);
+  PickupTally::Reset();
   engine.RegisterScene("Loading", [] { BuildLoadingScene(); });
   engine.RegisterScene("MainGame", [] { BuildMainScene(); });
   engine.LoadScene("Loading");
@@ -55,6 +73,7 @@ void AddGameReport(Json& report) {
   report.Set("timeSaveMe", Modules::timeSaveMe);
   report.Set("gameGuide", Modules::gameGuide);
   report.Set("stepGuide", Modules::stepGuide);
+  AddPickupReport(report);
   if (Modules::mainCharacter) {
     const Vector3 p = Modules::mainCharacter->transform.Position();
     Json runner = Json::MakeObject();

@@ -5,6 +5,7 @@
 #include "content/ListResourcesGame.h"
 #include "content/Pictures.h"
 #include "content/UiKit.h"
+#include "content/track/AirPickups.h"
 #include "content/track/TrackStage.h"
 #include "core/LoadController.h"
 #include "core/LoadDataGame.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/HighItemsController.h"
 
 namespace zk {
 
@@ -41,6 +43,10 @@ void BuildLoadingScene() {
   TrackStage::SetupPool(*poolTerrains->AddComponent<CreatePoolTerrains>(), TrackStage::GameContent());
   engine.DontDestroyOnLoad(poolTerrains);
   GameObject* poolOthers = GameObject::Create("PoolOthers");
+  auto* airItems = poolOthers->AddComponent<HighItemsController>();
+  // The trail runs through the body of a runner flying at its height of 20.
+  airItems->heighItems = 21.2f;
+  AirPickups::Build(*airItems);
   engine.DontDestroyOnLoad(poolOthers);
 
   GameObject& canvas = RectTransform::CreateElement("CanvasLoading", nullptr, {480, 800})->gameObject();

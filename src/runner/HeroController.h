@@ -277,6 +277,12 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   void SetLaneFollowItem(float pointItems);
   /// The flight boost: faster track, speed particles, a body twice as wide.
   void CreateEffectItemFly(float speedMore);
+  /// The magnet variant of the current run mode, its clip at once.
+  void SetAniAddMagnet();
+  /// Onto the jetpack: ends a hoverbike or trampoline, hides the board, the flight clip.
+  void SetAniAddRocket();
+  /// Onto the trampoline: ends a jetpack or hoverbike, hides the board, the launch clip.
+  void SetAniAddJumper();
   /// Onto the hoverbike: ends a jetpack or trampoline, hides the board, the ride clip.
   void SetAniAddCable();
   /// Track speed, speed particles and collider width back to normal.

@@ -8,6 +8,7 @@
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
 #include "runner/HeroController.h"
+#include "track/PickupTally.h"
 
 namespace zk {
 
@@ -23,7 +24,8 @@ void HeroController::ResetItemUse() {
     Modules::RemoveModelUseItem(runner, model);
   if (Modules::useXPoint) {
     Modules::xPointPlayer -= Modules::numberXpoint;
-    SceneOps::SetText(Modules::textXPointPlay, std::string("x").append(std::to_string(Modules::xPointPlayer)));
+    SceneOps::SetText(Modules::textXPointPlay,
+                      std::string("x").append(std::to_string(Modules::xPointPlayer)));
   }
 }
 
@@ -162,6 +164,60 @@ void HeroController::CreateEffectItemFly(float speedMore) {
   }
 }
 
+void HeroController::SetAniAddMagnet() {
+  const float add = Modules::moreSpeedAni, cap = Modules::maxSpeedAni;
+  switch (typeAniRun) {
+    case TypeAniRun::runNormal:
+      typeAniRun = TypeAniRun::runMagnet;
+      CallAniNew(aniRunMagnet, typeAniRun, true, 1.0f, add, cap);
+      break;
+    case TypeAniRun::runSkis:
+      typeAniRun = TypeAniRun::runSkisMagnet;
+      CallAniNew(aniRunSkisMagnet, typeAniRun, true, 1.0f, add, cap);
+      break;
+    case TypeAniRun::runRocket:
+      typeAniRun = TypeAniRun::runRocketMagnet;
+      CallAniNew(aniRunRocketMagnet, typeAniRun, true, 1.0f, add, cap);
+      break;
+    case TypeAniRun::runCable:
+      typeAniRun = TypeAniRun::runCableMagnet;
+      CallAniNew(aniRunCableMagnet, typeAniRun, true, 1.0f, add, cap);
+      break;
+    default: break;
+  }
+  ResetDown(false, false);
+}
+
+void HeroController::SetAniAddRocket() {
+  Modules::RemoveProgress(TypeItems::hoverbike);
+  skisHide = Modules::HideModelUseItem(Modules::mainCharacter, "Skis");
+  if (Modules::useCable) {
+    Modules::useCable = false;
+    Modules::RemoveModelUseItem(Modules::mainCharacter, "Cable");
+  }
+  Modules::useJumper = false;
+  const float add = Modules::moreSpeedAni, cap = Modules::maxSpeedAni;
+  if (Modules::useMagnet) {
+    typeAniRun = TypeAniRun::runRocketMagnet;
+    CallAniNew(aniRunRocketMagnet, typeAniRun, true, 1.0f, add, cap);
+  } else {
+    typeAniRun = TypeAniRun::runRocket;
+    CallAniNew(aniRunRocket, typeAniRun, true, 1.0f, add, cap);
+  }
+}
+
+void HeroController::SetAniAddJumper() {
+  Modules::RemoveProgress(TypeItems::jetpack);
+  Modules::RemoveProgress(TypeItems::hoverbike);
+  skisHide = Modules::HideModelUseItem(Modules::mainCharacter, "Skis");
+  // Ending another flight also ends its boost, the trampoline's included.
+  if (Modules::useCable) RemoveCableItem(false);
+  if (Modules::useRocket) RemoveRocketItem(false);
+  typeAniRun = TypeAniRun::runJumper;
+  CallAniNew(aniRunJumper, TypeAniRun::runJumper, false, 1.0f, 0, -1);
+  ResetDown(false, false);
+}
+
 void HeroController::SetAniAddCable() {
   Modules::RemoveProgress(TypeItems::jetpack);
   skisHide = Modules::HideModelUseItem(Modules::mainCharacter, "Skis");
@@ -217,6 +273,7 @@ void HeroController::UseSkis() {
   Modules::totalSkis -= 1;
   Modules::SaveSkis();
   skisNow = Modules::SetModelUseItem(&gameObject(), codeBody, mySkis, "Skis", true);
+  PickupTally::Activated(TypeItems::hoverboard);
   if (aniCallSkis) {
     if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
     if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;

@@ -1,5 +1,8 @@
 // Pickups and track markers the runner runs through.
 
+#include <algorithm>
+#include <string>
+
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
@@ -7,8 +10,10 @@
 #include "platform/physics/Collider.h"
 #include "runner/CameraController.h"
 #include "runner/HeroController.h"
+#include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
-#include "track/TrackHooks.h"
+#include "track/MagnetController.h"
+#include "track/PickupTally.h"
 
 namespace zk {
 
@@ -18,23 +23,23 @@ void HeroController::OnTriggerEnter(Collider& other) {
   ItemInformation* item = pickup.GetComponent<ItemInformation>();
   if (!item) return;
   const Vector3 at = pickup.transform.Position();
+  HighItemsController* effects = HighItemsController::Find();
   auto collect = [&] {
+    if (effects) effects->PlayEffectEatItems(at);
     item->ResetItem();
     pickup.SetActive(false);
   };
   switch (item->typeItem) {
     case TypeItems::trampoline:
-    case TypeItems::roadBonus:
       // Launched from the pad itself, which stays there for the next runner.
       transform().SetPosition(at);
+      if (effects) effects->PlayEffectEatItems(at);
       item->ResetItem();
       break;
+    // The balloon flight and the bonus road are not in the game yet; their pickups
+    // are never shown, and one met anyway leaves the runner where it is.
     case TypeItems::balloon:
-      transform().SetPosition(at);
-      if (GameObject* carried = myHotAirBalloon.Get()) Engine::Current().Destroy(carried);
-      myHotAirBalloon.Reset();
-      collect();
-      break;
+    case TypeItems::roadBonus: return;
     case TypeItems::nextGate:
       if (GameObject* follow = item->pointFllow.Get()) {
         // The camera looks through the gate for a moment, then comes back to the runner.
@@ -53,8 +58,10 @@ void HeroController::OnTriggerEnter(Collider& other) {
     case TypeItems::coin: {
       // A coin on its way to the magnet, or not revealed yet, is not taken by touch.
       const Transform* model = pickup.transform.ChildCount() > 0 ? pickup.transform.GetChild(0) : nullptr;
-      if (TrackHooks::IsPulledByMagnet(*item) || (model && !model->gameObject().ActiveSelf())) return;
-      collect();
+      if (IsPulledByMagnet(*item) || (model && !model->gameObject().ActiveSelf())) return;
+      if (effects) effects->PlayEffectEatCoins(at);
+      item->ResetItem();
+      pickup.SetActive(false);
       break;
     }
     case TypeItems::challenge:
@@ -64,16 +71,67 @@ void HeroController::OnTriggerEnter(Collider& other) {
       break;
     default: collect(); break;
   }
+  if (item->typeItem != TypeItems::nextGate) PickupTally::Collected(item->typeItem);
   RunFunctionItem(item->typeItem, at.x, false);
 }
 
+namespace {
+PictureRef IconItem(size_t index) {
+  return index < Modules::listIconItem.size() ? Modules::listIconItem[index] : PictureRef{};
+}
+}  // namespace
+
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
+  GameObject* self = &gameObject();
   switch (codeItem) {
     case TypeItems::coin:
       Modules::coinPlayer = SaturatingAdd(Modules::coinPlayer, 1);
       SceneOps::SetText(Modules::textCoinPlay, std::to_string(Modules::coinPlayer));
       break;
     case TypeItems::key: Modules::totalKey = SaturatingAdd(Modules::totalKey, 1); break;
+    case TypeItems::sneaker:
+      if (!Modules::usePower) {
+        Modules::SetModelUseItem(self, codeBody, Modules::itemShoeLeft, "ShoeLeft", true);
+        Modules::SetModelUseItem(self, codeBody, Modules::itemShoeRight, "ShoeRight", true);
+      }
+      Modules::usePower = true;
+      Modules::SetPanelShowItem(TypeItems::sneaker, IconItem(1));
+      break;
+    case TypeItems::magnet:
+      if (!Modules::useMagnet) Modules::SetModelUseItem(self, codeBody, Modules::itemMagnet, "Magnet", true);
+      Modules::useMagnet = true;
+      Modules::SetPanelShowItem(TypeItems::magnet, IconItem(2));
+      SetAniAddMagnet();
+      break;
+    case TypeItems::jetpack:
+      if (!Modules::useRocket) Modules::SetModelUseItem(self, codeBody, Modules::itemRocket, "Rocket", true);
+      SetLaneFollowItem(pointXItems);
+      Modules::distanceEnemy = 2;
+      Modules::useRocket = true;
+      Modules::SetPanelShowItem(TypeItems::jetpack, IconItem(3));
+      CreateEffectItemFly(1.0f);
+      SetAniAddRocket();
+      JumpHero();
+      break;
+    case TypeItems::trampoline:
+      SetLaneFollowItem(pointXItems);
+      Modules::distanceEnemy = 2;
+      Modules::useJumper = true;
+      CreateEffectItemFly(0.75f);
+      SetAniAddJumper();
+      JumpHero();
+      break;
+    case TypeItems::xpoint:
+      if (!Modules::useXPoint) {
+        Modules::numberXpoint = Modules::xPointPlayer;
+        Modules::xPointPlayer += Modules::numberXpoint;
+        Modules::ShowPanelEffectAddPoint(Modules::numberXpoint, {0, 0, 0}, Modules::containEffectAddPoint,
+                                         0.3f);
+        Invoke("UpdateXPoint", 0.3f);
+      }
+      Modules::useXPoint = true;
+      Modules::SetPanelShowItem(TypeItems::xpoint, IconItem(4));
+      break;
     case TypeItems::hoverboard:
       Modules::totalSkis = std::min(Modules::totalSkis + 1, Modules::maxHoverboard);
       break;
@@ -94,20 +152,27 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
       Modules::totalMysteryBox = SaturatingAdd(Modules::totalMysteryBox, 1);
       break;
     case TypeItems::hoverbike:
-      if (!Modules::useCable)
-        Modules::SetModelUseItem(&gameObject(), codeBody, Modules::itemCable, "Cable", true);
+      if (!Modules::useCable) Modules::SetModelUseItem(self, codeBody, Modules::itemCable, "Cable", true);
       SetLaneFollowItem(pointXItems);
       Modules::distanceEnemy = 2;
       Modules::useCable = true;
-      Modules::SetPanelShowItem(TypeItems::hoverbike, Modules::listIconItem.size() > 5 ? Modules::listIconItem[5]
-                                                                                         : PictureRef{});
+      Modules::SetPanelShowItem(TypeItems::hoverbike, IconItem(5));
       CreateEffectItemFly(1.0f);
       SetAniAddCable();
       JumpHero();
       break;
-    // The timed and flight power-ups, the balloon, the bonus road and the mission and
-    // challenge tokens start their effects with the power-ups; collecting them only
-    // takes them off the track until then.
+    // The balloon, the bonus road with its boxes, and the mission and challenge
+    // tokens start their sequences with the issues that build them; gates and
+    // tunnel markers are handled by the trigger.
+    default: return;
+  }
+  switch (codeItem) {
+    case TypeItems::sneaker:
+    case TypeItems::magnet:
+    case TypeItems::jetpack:
+    case TypeItems::trampoline:
+    case TypeItems::xpoint:
+    case TypeItems::hoverbike: PickupTally::Activated(codeItem); break;
     default: break;
   }
 }

@@ -4,6 +4,8 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "track/HighItemsController.h"
+#include "track/MagnetController.h"
 #include "track/TrackHooks.h"
 #include "track/TrackRules.h"
 
@@ -23,7 +25,10 @@ void ItemInformation::CallStart() {
     self.SetActive(false);
     return;
   }
-  if (Random::Range(0, 100) < percentShow) {
+  // The balloon flight and the bonus road are not in the game yet: their pickups
+  // give way to their alternatives instead of taking the runner nowhere.
+  const bool notInGame = typeItem == TypeItems::balloon || typeItem == TypeItems::roadBonus;
+  if (!notInGame && Random::Range(0, 100) < percentShow) {
     if (RevealsChildren()) {
       SetChildrenActive(self, false);
       checkShowItems = true;
@@ -75,7 +80,7 @@ void ItemInformation::FixedUpdate() {
 
 void ItemInformation::UpdateShowItems() {
   if (!startNow || !checkShowItems) return;
-  if (TrackHooks::IsPulledByMagnet(*this)) return;
+  if (IsPulledByMagnet(*this)) return;
   const bool flying = FlightInUse();
   if (!heightItem && flying) return;
   if (heightItem && !(flying || Modules::useJumper)) return;
@@ -84,7 +89,7 @@ void ItemInformation::UpdateShowItems() {
   const float runnerZ = runner ? runner->transform.Position().z : 0.f;
   if (z > Modules::rangeShowCoin || z <= runnerZ) return;
   if (Modules::reducedEffect < 2 && Modules::statusGame == StatusGame::play)
-    TrackHooks::PlayEffectCoin(gameObject());
+    if (HighItemsController* effects = HighItemsController::Find()) effects->PlayEffectCoin(gameObject());
   SetChildrenActive(gameObject(), true);
   checkShowItems = false;
 }

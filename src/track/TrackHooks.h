@@ -1,8 +1,8 @@
 #pragma once
 // Calls from the track into rooms that are wired up later (the runner's ground
-// probe, the bonus-road message, the magnet, the reveal effect, mission and
-// challenge models). Each is optional: an unset hook does nothing or answers a
-// neutral value, so the track runs on its own in tests and tools.
+// probe, the bonus-road message, mission and challenge models). Each is
+// optional: an unset hook does nothing or answers a neutral value, so the track
+// runs on its own in tests and tools.
 
 #include <functional>
 #include <string>
@@ -11,18 +11,11 @@
 
 namespace zk {
 
-class GameObject;
-class ItemInformation;
-
 struct TrackHooks {
   /// The runner's ground height under the middle lane; 0 when unset.
   inline static std::function<float()> groundNear;
   /// Shows the in-run bonus-road message of the given kind.
   inline static std::function<void(int kind)> showMessageBonusRoad;
-  /// Whether the coin magnet is pulling this pickup; false when unset.
-  inline static std::function<bool(const ItemInformation&)> isPulledByMagnet;
-  /// Plays the coin reveal effect attached to a pickup.
-  inline static std::function<void(GameObject& pickup)> playEffectCoin;
   /// Template of the current mission item's model; empty when none.
   inline static std::function<PrefabRef()> missionModel;
   /// Template of a challenge letter's model; empty when the letter has none.
@@ -34,8 +27,6 @@ struct TrackHooks {
   // Safe callers used by the track.
   static float GroundNear();
   static void ShowMessageBonusRoad(int kind);
-  static bool IsPulledByMagnet(const ItemInformation& item);
-  static void PlayEffectCoin(GameObject& pickup);
 };
 
 }  // namespace zk

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "platform/particles/ParticleSystem.h"
+#include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 
 namespace zk::test {
@@ -53,6 +55,22 @@ TEST_F(PickupDecision, FollowsTheTutorialStartAreaAndFlightRules) {
   }
 }
 
+TEST_F(PickupDecision, BalloonAndBonusRoadPickupsGiveWayToTheirAlternative) {
+  Modules::statusGame = StatusGame::play;
+  for (TypeItems kind : {TypeItems::balloon, TypeItems::roadBonus}) {
+    SCOPED_TRACE(ToString(kind));
+    ItemInformation* item = Make(kind, 60);
+    ItemInformation* other = Make(TypeItems::key, 60);
+    other->gameObject().SetActive(false);
+    item->objectOther = &other->gameObject();
+    item->CallStart();
+    EXPECT_FALSE(item->gameObject().ActiveSelf());
+    EXPECT_FALSE(item->startNow);
+    EXPECT_TRUE(other->gameObject().ActiveSelf());
+    EXPECT_TRUE(other->startNow);
+  }
+}
+
 TEST_F(PickupDecision, MissionAndChallengeTokensNeedAnActiveTask) {
   Modules::statusGame = StatusGame::play;
   auto model = MakePrefab("Model", [] { return GameObject::Create("Model"); });
@@ -86,8 +104,15 @@ TEST_F(PickupDecision, MissionAndChallengeTokensNeedAnActiveTask) {
 TEST_F(PickupDecision, CoinsAreRevealedOnlyWithinFiftyAhead) {
   Modules::statusGame = StatusGame::play;
   ItemInformation* coin = Make(TypeItems::coin, 70);
-  int effects = 0;
-  TrackHooks::playEffectCoin = [&](GameObject&) { ++effects; };
+  GameObject* pool = GameObject::Create("PoolOthers");
+  auto* effects = pool->AddComponent<HighItemsController>();
+  GameObject* sparkle = GameObject::Create("ParCoin", &pool->transform);
+  auto* particles = sparkle->AddComponent<ParticleSystem>();
+  particles->playOnAwake = false;
+  particles->looping = false;
+  particles->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  effects->listParCoins.emplace_back(sparkle);
+  Modules::poolOthers = pool;
   coin->CallStart();
   EXPECT_TRUE(coin->checkShowItems);
   EXPECT_FALSE(Revealed(coin));
@@ -97,7 +122,9 @@ TEST_F(PickupDecision, CoinsAreRevealedOnlyWithinFiftyAhead) {
   Frames(1, 0.02f);
   EXPECT_TRUE(Revealed(coin));
   EXPECT_FALSE(coin->checkShowItems);
-  EXPECT_EQ(effects, 1);
+  EXPECT_TRUE(particles->IsPlaying()) << "the reveal sparkles";
+  ASSERT_NE(sparkle->transform.Parent(), nullptr);
+  EXPECT_EQ(sparkle->transform.Parent()->gameObject().name, "coin");
 }
 
 TEST_F(PickupDecision, GroundCoinsWaitOutAFlightAndHighCoinsNeedOne) {

@@ -8,6 +8,7 @@
 #include "content/characters/RosterData.h"
 #include "platform/GameObject.h"
 #include "store/ItemAddHero.h"
+#include "track/MagnetController.h"
 
 namespace zk::ItemModels {
 
@@ -20,13 +21,15 @@ const Color kShoe = Color::FromBytes(250, 200, 40), kSole = Color::FromBytes(40,
 struct Fit {
   const char* bone;
   Vector3 point, angle;
+  Vector3 scale{1, 1, 1};
 };
 
 Fit FitOf(Kind kind) {
   switch (kind) {
     case Kind::shoeLeft: return {FigureBones::kFootL, {0, -0.02f, 0.06f}, {}};
     case Kind::shoeRight: return {FigureBones::kFootR, {0, -0.02f, 0.06f}, {}};
-    case Kind::magnet: return {FigureBones::kHandR, {0, -0.12f, 0.04f}, {0, 0, 180}};
+    // Held out large enough to read at phone size from behind the runner.
+    case Kind::magnet: return {FigureBones::kHandR, {0, -0.16f, 0.06f}, {0, 0, 180}, {1.7f, 1.7f, 1.7f}};
     case Kind::rocket: return {FigureBones::kChest, {0, 0.05f, -0.32f}, {}};
     case Kind::cable: return {FigureBones::kBoard, {0, 0.1f, 0.1f}, {}};
   }
@@ -72,6 +75,17 @@ void BuildCable(GameObject& root) {
 
 }  // namespace
 
+void AddCoinPuller(GameObject& model, TypeMagnet kind) {
+  auto* magnet = model.AddComponent<MagnetController>();
+  magnet->typeMagnet = kind;
+  // The coin magnet reaches the coins of both other lanes (10 apart at most); the
+  // sweepers only what lies just under and behind the runner. Pulled coins fly
+  // faster than the track runs, so they visibly catch up with the runner.
+  magnet->radiusMagnet = kind == TypeMagnet::magnet ? 14.f : 5.f;
+  magnet->speedMove = 0.7f;
+  magnet->radiusEnd = 0.6f;
+}
+
 const char* TemplateName(Kind kind) {
   switch (kind) {
     case Kind::shoeLeft: return "ItemShoeLeft";
@@ -89,7 +103,7 @@ PrefabRef Prefab(Kind kind, const RosterContent& roster) {
   for (const CharacterDef& c : roster.characters) {
     bool seen = false;
     for (const SetupItemBody& f : fits) seen |= f.codeBody == c.body;
-    if (!seen) fits.push_back({c.body, fit.bone, fit.point, fit.angle, {1, 1, 1}});
+    if (!seen) fits.push_back({c.body, fit.bone, fit.point, fit.angle, fit.scale});
   }
   return MakePrefab(TemplateName(kind), [kind, fits]() -> GameObject* {
     GameObject* root = GameObject::Create(TemplateName(kind));
@@ -101,6 +115,9 @@ PrefabRef Prefab(Kind kind, const RosterContent& roster) {
       case Kind::rocket: BuildRocket(*root); break;
       case Kind::cable: BuildCable(*root); break;
     }
+    if (kind == Kind::magnet) AddCoinPuller(*root, TypeMagnet::magnet);
+    // One sweeper for the pair of shoes.
+    if (kind == Kind::shoeLeft) AddCoinPuller(*root, TypeMagnet::sneaker);
     return root;
   });
 }

@@ -3,9 +3,11 @@
 // the hoverbike, each with a fitting for every body code of the roster.
 
 #include "platform/Engine.h"
+#include "track/TypeMagnet.h"
 
 namespace zk {
 
+class GameObject;
 struct RosterContent;
 
 namespace ItemModels {
@@ -16,6 +18,8 @@ enum class Kind { shoeLeft, shoeRight, magnet, rocket, cable };
 const char* TemplateName(Kind kind);
 /// The kind's template, with one setupItem entry per body code of the roster.
 PrefabRef Prefab(Kind kind, const RosterContent& roster);
+/// Gives a worn model its coin puller of the given kind, with the game's reach and speed.
+void AddCoinPuller(GameObject& model, TypeMagnet kind);
 
 }  // namespace ItemModels
 

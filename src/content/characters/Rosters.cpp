@@ -10,16 +10,16 @@
 #include "core/Modules.h"
 #include "platform/Log.h"
 #include "platform/anim/Animation.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/ParticleRenderer.h"
 #include "runner/CheckUseSkis.h"
 #include "runner/HeroController.h"
 #include "store/ItemAddHero.h"
 #include "store/ListCharacterUse.h"
 #include "store/PlaySparksSkis.h"
 #include "store/SkisController.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/scene/ParticleRenderer.h"
 
 namespace zk {
 
@@ -143,6 +143,7 @@ PrefabRef HoverboardPrefab(const HoverboardDef& def, const RosterContent& roster
     root->AddComponent<ItemAddHero>()->setupItem = fits;
     BuildBoard(*root, style);
     AddWallSparks(*root);
+    ItemModels::AddCoinPuller(*root, TypeMagnet::hoverboard);
     return root;
   });
 }
@@ -169,7 +170,8 @@ GameObject* Build(const RosterContent& roster) {
     }
     using ItemModels::Kind;
     for (Kind k : {Kind::shoeLeft, Kind::shoeRight, Kind::magnet, Kind::rocket, Kind::cable})
-      if (GameObject* t = engine.Instantiate(ItemModels::Prefab(k, roster), &holder->transform)) t->SetActive(false);
+      if (GameObject* t = engine.Instantiate(ItemModels::Prefab(k, roster), &holder->transform))
+        t->SetActive(false);
   }
   engine.DontDestroyOnLoad(holder);
   return holder;

@@ -17,8 +17,8 @@ ShapeList& ShapeList::Cylinder(Vector3 center, float diameter, float height, Col
   return *this;
 }
 
-ShapeList& ShapeList::CylinderZ(Vector3 center, float diameter, float length, Color color) {
-  shapes.push_back({ShapeKind::cylinderZ, center, {diameter, diameter, length}, color, false});
+ShapeList& ShapeList::CylinderZ(Vector3 center, float diameter, float length, Color color, bool glow) {
+  shapes.push_back({ShapeKind::cylinderZ, center, {diameter, diameter, length}, color, glow});
   return *this;
 }
 

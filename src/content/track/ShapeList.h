@@ -42,7 +42,7 @@ struct ShapeList {
   ShapeList& Box(Vector3 center, Vector3 size, Color color, bool glow = false);
   ShapeList& Wedge(Vector3 center, Vector3 size, Color color);
   ShapeList& Cylinder(Vector3 center, float diameter, float height, Color color, bool glow = false);
-  ShapeList& CylinderZ(Vector3 center, float diameter, float length, Color color);
+  ShapeList& CylinderZ(Vector3 center, float diameter, float length, Color color, bool glow = false);
   ShapeList& Sphere(Vector3 center, float diameter, Color color, bool glow = false);
   ShapeList& Ellipsoid(Vector3 center, Vector3 size, Color color, bool glow = false);
   ShapeList& Solid(Vector3 center, Vector3 size);

@@ -333,12 +333,25 @@ ShapeListRef TrackGeometry::Wall(const WallDef& d, const TrackLook& look) {
 // ------------------------------------------------------------------ pickups
 
 ShapeListRef TrackGeometry::Coin(const TrackLook&) {
+  // A flat disc facing the runner: a bright rim, a deeper face and a raised mark on
+  // both sides, so that even a far coin reads as a coin and not as a blob.
   auto out = std::make_shared<ShapeList>();
-  const Color gold = Color::FromBytes(255, 196, 36);
-  out->CylinderZ({0, 0, 0}, 1.2f, 0.2f, gold);
-  out->CylinderZ({0, 0, 0}, 0.75f, 0.26f, Color::FromBytes(255, 226, 110));
+  out->CylinderZ({0, 0, 0}, 1.3f, 0.16f, Color::FromBytes(255, 214, 60), true);
+  out->CylinderZ({0, 0, 0}, 1.0f, 0.22f, Color::FromBytes(232, 150, 20));
+  out->Box({0, 0, 0}, {0.2f, 0.6f, 0.28f}, Color::FromBytes(255, 245, 170), true);
+  out->Box({0, 0, 0}, {0.42f, 0.14f, 0.28f}, Color::FromBytes(255, 245, 170), true);
   return out;
 }
+
+namespace {
+/// The glowing disc every power-up hovers over, in its own colour: a power-up stands
+/// out from keys and boxes at a glance, and the colour says which one it is.
+void Halo(ShapeList& s, Color color) {
+  s.Cylinder({0, -1.05f, 0}, 2.0f, 0.06f, color, true);
+  s.Cylinder({0, -1.0f, 0}, 1.4f, 0.07f, Color::White(), true);
+  s.Cylinder({0, -0.96f, 0}, 1.2f, 0.08f, color, true);
+}
+}  // namespace
 
 ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
   auto out = std::make_shared<ShapeList>();
@@ -350,17 +363,27 @@ ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
       s.CylinderZ({0, 0.5f, 0}, 0.9f, 0.2f, gold).Box({0, -0.3f, 0}, {0.22f, 1.2f, 0.2f}, gold);
       s.Box({0.25f, -0.6f, 0}, {0.35f, 0.18f, 0.2f}, gold).Box({0.25f, -0.85f, 0}, {0.3f, 0.18f, 0.2f}, gold);
       break;
-    case TypeItems::sneaker:
-      s.Box({0, -0.2f, 0}, {0.8f, 0.5f, 1.6f}, Color::FromBytes(40, 200, 250));
-      s.Box({0, 0.25f, -0.3f}, {0.7f, 0.6f, 0.8f}, Color::FromBytes(40, 200, 250));
-      s.Box({0, -0.5f, 0}, {0.85f, 0.15f, 1.7f}, white);
+    case TypeItems::sneaker: {
+      // A high-top shoe on a thick spring sole, with a wing at the heel: the high jump.
+      const Color shoe = Color::FromBytes(40, 220, 120);
+      s.Box({0, -0.15f, 0.15f}, {0.7f, 0.45f, 1.3f}, shoe);
+      s.Box({0, 0.3f, -0.3f}, {0.66f, 0.7f, 0.6f}, shoe);
+      s.Box({0, -0.5f, 0.1f}, {0.76f, 0.2f, 1.45f}, white);
+      s.Cylinder({0, -0.72f, -0.35f}, 0.35f, 0.3f, Color::FromBytes(255, 230, 60), true);
+      for (float side : {-1.f, 1.f}) {
+        s.Box({side * 0.42f, 0.45f, -0.55f}, {0.06f, 0.5f, 0.25f}, white);
+        s.Box({side * 0.42f, 0.62f, -0.8f}, {0.06f, 0.3f, 0.35f}, white);
+      }
+      Halo(s, shoe);
       break;
+    }
     case TypeItems::magnet:
       for (float side : {-1.f, 1.f}) {
         s.Box({side * 0.45f, 0.1f, 0}, {0.35f, 1.0f, 0.35f}, Color::FromBytes(230, 40, 40));
         s.Box({side * 0.45f, -0.55f, 0}, {0.36f, 0.3f, 0.36f}, Color::FromBytes(210, 210, 220));
       }
       s.Box({0, 0.65f, 0}, {1.25f, 0.35f, 0.35f}, Color::FromBytes(230, 40, 40));
+      Halo(s, Color::FromBytes(230, 40, 40));
       break;
     case TypeItems::jetpack:
       for (float side : {-1.f, 1.f}) {
@@ -368,6 +391,7 @@ ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
         s.Cylinder({side * 0.35f, -0.8f, 0}, 0.4f, 0.3f, Color::FromBytes(255, 140, 30), true);
       }
       s.Box({0, 0.1f, 0.2f}, {1.2f, 0.9f, 0.3f}, Color::FromBytes(220, 40, 40));
+      Halo(s, Color::FromBytes(255, 150, 40));
       break;
     case TypeItems::trampoline:
       s.Cylinder({0, -0.9f, 0}, 3.6f, 0.5f, Color::FromBytes(40, 90, 200));
@@ -377,11 +401,21 @@ ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
         s.Cylinder({std::cos(a) * 1.6f, -1.15f, std::sin(a) * 1.6f}, 0.2f, 0.5f, look.metal);
       }
       break;
-    case TypeItems::xpoint:
-      s.CylinderZ({0, 0, 0}, 1.4f, 0.25f, Color::FromBytes(170, 60, 230));
-      s.Box({-0.25f, 0, -0.15f}, {0.18f, 0.7f, 0.05f}, white)
-          .Box({0.25f, 0, -0.15f}, {0.45f, 0.15f, 0.05f}, white);
+    case TypeItems::xpoint: {
+      // A purple badge with a big "2" on both faces.
+      const Color badge = Color::FromBytes(170, 60, 230);
+      s.CylinderZ({0, 0, 0}, 1.7f, 0.25f, badge);
+      for (float face : {-0.15f, 0.15f}) {
+        const float z = face;
+        s.Box({0, 0.42f, z}, {0.7f, 0.16f, 0.06f}, white, true);
+        s.Box({0.27f, 0.22f, z}, {0.16f, 0.4f, 0.06f}, white, true);
+        s.Box({0, 0, z}, {0.7f, 0.16f, 0.06f}, white, true);
+        s.Box({-0.27f, -0.22f, z}, {0.16f, 0.4f, 0.06f}, white, true);
+        s.Box({0, -0.42f, z}, {0.7f, 0.16f, 0.06f}, white, true);
+      }
+      Halo(s, badge);
       break;
+    }
     case TypeItems::hoverboard:
       s.Box({0, 0, 0}, {0.9f, 0.15f, 2.2f}, Color::FromBytes(250, 90, 150));
       s.Box({0, 0.09f, 0}, {0.5f, 0.04f, 1.6f}, Color::FromBytes(255, 240, 80));
@@ -402,6 +436,7 @@ ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
       s.Box({0, 0, 0}, {0.8f, 0.5f, 2.0f}, Color::FromBytes(40, 200, 120));
       s.Box({0, 0.5f, -0.7f}, {0.9f, 0.15f, 0.15f}, look.metal)
           .Sphere({0, 0, 1.0f}, 0.5f, Color::FromBytes(80, 220, 255), true);
+      Halo(s, Color::FromBytes(80, 220, 255));
       break;
     case TypeItems::balloon:
       s.Sphere({0, 2.2f, 0}, 3.0f, Color::FromBytes(240, 70, 60))

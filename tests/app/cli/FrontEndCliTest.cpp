@@ -74,6 +74,20 @@ TEST_F(FrontEndCli, ScreenshotDrawsTheFrameAtTheAskedTimeWithOrWithoutHeadless) 
   EXPECT_EQ(again->rgba, picture->rgba);
 }
 
+// The script's touches land where the interface is laid out: a tap starts the run.
+TEST_F(FrontEndCli, AScreenshotRunPlaysItsInputScriptAtTheAskedSize) {
+  fs::path input = dir / "in.txt", report = dir / "r.json";
+  std::ofstream(input) << "4 tap 240 400\n";
+  LaunchResult r =
+      Run("--headless --screenshot " + (dir / "shot.png").string() + " --after 7 --size 270x480 --input " +
+          input.string() + " --report " + report.string());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::ifstream f(report);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_NE(s.str().find("\"play\""), std::string::npos) << s.str();
+}
+
 TEST_F(FrontEndCli, AnUnwritableScreenshotFailsNamingTheFile) {
   LaunchResult r = Run("--headless --screenshot " + (dir / "missing" / "x.png").string());
   EXPECT_EQ(r.exitCode, 1);
