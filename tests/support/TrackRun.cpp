@@ -51,7 +51,14 @@ void TrackRun::Problem(const std::string& what) {
   }
 }
 
-int TrackRun::PoolObjects() const { return pool_ ? CountTree(pool_->transform()) : 0; }
+// The segments and the pool of air pieces and effects, together: effects move between
+// the two (a coin's reveal effect sits on the coin while it plays), but their sum
+// only grows when something is made.
+int TrackRun::PoolObjects() const {
+  int n = pool_ ? CountTree(pool_->transform()) : 0;
+  if (GameObject* others = Modules::poolOthers.Get()) n += CountTree(others->transform);
+  return n;
+}
 
 bool TrackRun::Start(std::string& error) {
   log_ = new LogCapture([this](std::string_view m) { Problem("log: " + std::string(m)); });
