@@ -1,5 +1,7 @@
 #include "core/SceneOps.h"
 
+#include <vector>
+
 #include "core/Modules.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
@@ -33,7 +35,9 @@ bool CallOnChild(const Ref<GameObject>& object, std::string_view child, std::str
   return t && CallOn(&t->gameObject(), method);
 }
 
-TerrainController* MainTerrain() { return PageBehaviour<TerrainController>(Modules::containMainGame, "MainCamera"); }
+TerrainController* MainTerrain() {
+  return PageBehaviour<TerrainController>(Modules::containMainGame, "MainCamera");
+}
 
 CameraController* MainCameraRig() {
   GameObject* rig = Engine::Current().Find("CameraRig");
@@ -42,7 +46,12 @@ CameraController* MainCameraRig() {
 
 void DestroyChildren(const Ref<GameObject>& object) {
   if (!object) return;
-  for (Transform* c : object->transform.Children()) Engine::Current().Destroy(&c->gameObject());
+  // Outside a frame step Destroy frees at once and edits the child list, so walk a copy,
+  // holding handles in case a child's OnDestroy takes a sibling with it.
+  std::vector<Ref<GameObject>> children;
+  for (Transform* c : object->transform.Children()) children.emplace_back(&c->gameObject());
+  for (const Ref<GameObject>& c : children)
+    if (c) Engine::Current().Destroy(c.Get());
 }
 
 namespace {
@@ -64,7 +73,8 @@ std::string GetText(const Ref<GameObject>& label) {
 
 void SetFont(const Ref<GameObject>& label, bool bodyFont) {
   if (Text* t = LabelOf(label)) {
-    t->SetFont(FontRegistry::Default().LanguageFont(Modules::indexLanguage, bodyFont ? FontSlot::B : FontSlot::A));
+    t->SetFont(
+        FontRegistry::Default().LanguageFont(Modules::indexLanguage, bodyFont ? FontSlot::B : FontSlot::A));
     t->SetLanguage(std::string(FontRegistry::LanguageCode(Modules::indexLanguage)));
   }
 }

@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   FUZZ_CHECK(picture->width > 0 && picture->height > 0, "a decoded picture has pixels");
-  FUZZ_CHECK(picture->rgba.size() == static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height) * 4,
-             "four bytes a pixel");
+  FUZZ_CHECK(
+      picture->rgba.size() == static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height) * 4,
+      "four bytes a pixel");
   FUZZ_CHECK(picture->width <= kMaxSide && picture->height <= kMaxSide, "the size limit holds");
   const int w = picture->width, h = picture->height;
   zk::PictureRef cut = zk::CutPicture(*picture, w / 3, h / 3, w, h);

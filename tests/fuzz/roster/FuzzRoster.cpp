@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   for (const zk::CharacterDef& c : roster.characters) FUZZ_CHECK(!c.id.empty(), "every character has an id");
-  for (const zk::HoverboardDef& b : roster.hoverboards) FUZZ_CHECK(!b.id.empty(), "every hoverboard has an id");
+  for (const zk::HoverboardDef& b : roster.hoverboards)
+    FUZZ_CHECK(!b.id.empty(), "every hoverboard has an id");
   return 0;
 }

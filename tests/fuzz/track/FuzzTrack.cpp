@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   content.Sanitize(errors);
   FUZZ_CHECK(!content.NormalScenes().empty(), "sanitized content always has a normal scene");
   for (const zk::SceneDef& scene : content.scenes)
-    for (const std::string& code : scene.codes) FUZZ_CHECK(content.Find(code), "every kept code has a segment");
+    for (const std::string& code : scene.codes)
+      FUZZ_CHECK(content.Find(code), "every kept code has a segment");
   return 0;
 }
