@@ -27,7 +27,8 @@ bool RunFile(const std::filesystem::path& path) {
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // A copy of exactly the input's length, so a read past the end is caught as it is under libFuzzer.
   std::vector<uint8_t> exact(bytes.begin(), bytes.end());
-  LLVMFuzzerTestOneInput(exact.empty() ? nullptr : exact.data(), exact.size());
+  static const uint8_t kNothing = 0;  // libFuzzer hands an empty input a valid pointer too
+  LLVMFuzzerTestOneInput(exact.empty() ? &kNothing : exact.data(), exact.size());
   return true;
 }
 

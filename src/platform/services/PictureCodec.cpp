@@ -15,6 +15,20 @@ bool IsPng(std::span<const uint8_t> b) {
   static constexpr uint8_t kMagic[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
   return b.size() >= 8 && std::memcmp(b.data(), kMagic, 8) == 0;
 }
+/// stb_image sizes its buffer from a chunk's declared length before reading the chunk,
+/// so a few hundred bytes could ask for gigabytes: every chunk up to IEND must fit in
+/// the bytes there are.
+bool PngChunksFit(std::span<const uint8_t> b) {
+  size_t at = 8;
+  while (b.size() - at >= 12) {
+    const uint32_t length = (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) |
+                            (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
+    if (length > b.size() - at - 12) return false;
+    if (std::memcmp(&b[at + 4], "IEND", 4) == 0) return true;
+    at += 12 + size_t{length};
+  }
+  return true;  // cut short: the decoder reports it
+}
 bool IsJpeg(std::span<const uint8_t> b) {
   return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;
 }
@@ -27,6 +41,10 @@ PictureRef DecodePicture(std::span<const uint8_t> bytes, int maxSide, std::strin
   }
   if (bytes.size() > static_cast<size_t>(INT_MAX)) {
     error = "picture data too large";
+    return nullptr;
+  }
+  if (IsPng(bytes) && !PngChunksFit(bytes)) {
+    error = "broken picture (a chunk is longer than the data)";
     return nullptr;
   }
   const int length = static_cast<int>(bytes.size());

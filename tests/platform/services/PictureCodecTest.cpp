@@ -27,6 +27,10 @@ TEST(PictureCodec, DecodesPngAndJpegTopRowFirst) {
 
 TEST(PictureCodec, RefusesOtherFormatsBrokenDataAndOversizedPictures) {
   std::string png = EncodePng(40, 30);
+  // The chunk after the header (IDAT) claims 1.5 GiB in a file of a few hundred bytes.
+  std::string lying = png;
+  ASSERT_EQ(lying.substr(37, 4), "IDAT");
+  lying.replace(33, 4, std::string("\x60\x00\x00\x00", 4));
   struct Case {
     const char* name;
     std::string bytes;
@@ -39,6 +43,7 @@ TEST(PictureCodec, RefusesOtherFormatsBrokenDataAndOversizedPictures) {
       {"bmp", "BM" + std::string(60, '\0'), 2048, "not a PNG or JPEG"},
       {"truncated png", png.substr(0, png.size() / 2), 2048, "broken picture"},
       {"png header only", png.substr(0, 12), 2048, "broken picture"},
+      {"chunk longer than the file", lying, 2048, "a chunk is longer than the data"},
       {"too wide", EncodePng(2049, 2), 2048, "larger than 2048 x 2048"},
       {"too tall for a small limit", png, 20, "larger than 20 x 20"},
   };
