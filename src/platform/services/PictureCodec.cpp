@@ -20,14 +20,16 @@ bool IsPng(std::span<const uint8_t> b) {
 /// the bytes there are.
 bool PngChunksFit(std::span<const uint8_t> b) {
   size_t at = 8;
-  while (b.size() - at >= 12) {
+  // A chunk is its length and type (8 bytes), its data and a 4-byte check value.
+  while (b.size() - at >= 8) {
     const uint32_t length = (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) |
                             (uint32_t{b[at + 2]} << 8) | uint32_t{b[at + 3]};
-    if (length > b.size() - at - 12) return false;
+    const size_t rest = b.size() - at - 8;
+    if (rest < 4 || length > rest - 4) return false;
     if (std::memcmp(&b[at + 4], "IEND", 4) == 0) return true;
     at += 12 + size_t{length};
   }
-  return true;  // cut short: the decoder reports it
+  return true;  // cut short between chunks: the decoder reports it
 }
 bool IsJpeg(std::span<const uint8_t> b) {
   return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;

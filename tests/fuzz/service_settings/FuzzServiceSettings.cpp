@@ -22,7 +22,10 @@ bool Same(const zk::ServiceSettings& a, const zk::ServiceSettings& b) {
 
 void CheckBase(const std::string& base) {
   FUZZ_CHECK(zk::IsWebAddress(base), "a base address is a web address");
-  FUZZ_CHECK(base.find_first_of("@?# ") == std::string::npos, "no credentials, query or fragment in a base");
+  const size_t hostStart = base.find("://") + 3;
+  const std::string host = base.substr(hostStart, base.find('/', hostStart) - hostStart);
+  FUZZ_CHECK(!host.empty() && host.find('@') == std::string::npos, "a host and no credentials");
+  FUZZ_CHECK(base.find_first_of("?# ") == std::string::npos, "no query or fragment in a base");
   FUZZ_CHECK(base.back() != '/', "no trailing slash");
   auto again = zk::NormalizeBaseAddress(base);
   FUZZ_CHECK(again && *again == base, "a normalised base address stays as it is");

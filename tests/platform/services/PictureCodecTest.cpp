@@ -44,6 +44,7 @@ TEST(PictureCodec, RefusesOtherFormatsBrokenDataAndOversizedPictures) {
       {"truncated png", png.substr(0, png.size() / 2), 2048, "broken picture"},
       {"png header only", png.substr(0, 12), 2048, "broken picture"},
       {"chunk longer than the file", lying, 2048, "a chunk is longer than the data"},
+      {"file ends after such a chunk's header", lying.substr(0, 41), 2048, "a chunk is longer than the data"},
       {"too wide", EncodePng(2049, 2), 2048, "larger than 2048 x 2048"},
       {"too tall for a small limit", png, 20, "larger than 20 x 20"},
   };
