@@ -34,6 +34,42 @@ bool PngChunksFit(std::span<const uint8_t> b) {
 bool IsJpeg(std::span<const uint8_t> b) {
   return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;
 }
+/// The decoder fills each Huffman table from the code counts of a DHT segment without
+/// checking that they add up to at most 256 codes, and then writes past the table:
+/// every table of every DHT segment must hold at most 256 codes and fit in its segment.
+bool JpegTablesFit(std::span<const uint8_t> b) {
+  size_t at = 2;  // after the start marker
+  while (b.size() - at >= 2) {
+    // Outside a segment (entropy-coded data, fill bytes) only a marker matters.
+    if (b[at] != 0xff || b[at + 1] == 0xff) {
+      ++at;
+      continue;
+    }
+    const uint8_t marker = b[at + 1];
+    if (marker == 0xd9) return true;  // end of image
+    // A stuffed zero, a restart, another start or TEM carry no length.
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+      at += 2;
+      continue;
+    }
+    if (b.size() - at < 4) return false;
+    const size_t length = (size_t{b[at + 2]} << 8) | b[at + 3];
+    if (length < 2 || length > b.size() - at - 2) return false;
+    if (marker == 0xc4) {
+      size_t t = at + 4;
+      const size_t end = at + 2 + length;
+      while (t < end) {
+        if (end - t < 17) return false;
+        size_t codes = 0;
+        for (size_t i = 1; i <= 16; ++i) codes += b[t + i];
+        if (codes > 256 || codes > end - t - 17) return false;
+        t += 17 + codes;
+      }
+    }
+    at += 2 + length;
+  }
+  return true;  // cut short: the decoder reports it
+}
 }  // namespace
 
 PictureRef DecodePicture(std::span<const uint8_t> bytes, int maxSide, std::string& error) {
@@ -47,6 +83,10 @@ PictureRef DecodePicture(std::span<const uint8_t> bytes, int maxSide, std::strin
   }
   if (IsPng(bytes) && !PngChunksFit(bytes)) {
     error = "broken picture (a chunk is longer than the data)";
+    return nullptr;
+  }
+  if (IsJpeg(bytes) && !JpegTablesFit(bytes)) {
+    error = "broken picture (a segment or code table does not fit)";
     return nullptr;
   }
   const int length = static_cast<int>(bytes.size());

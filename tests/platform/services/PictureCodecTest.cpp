@@ -31,6 +31,9 @@ TEST(PictureCodec, RefusesOtherFormatsBrokenDataAndOversizedPictures) {
   std::string lying = png;
   ASSERT_EQ(lying.substr(37, 4), "IDAT");
   lying.replace(33, 4, std::string("\x60\x00\x00\x00", 4));
+  // A code table of 16 x 17 = 272 codes, more than a table holds (256).
+  std::string crowded = std::string("\xff\xd8\xff\xc4\x01\x23\x00", 7) + std::string(16, '\x11') +
+                        std::string(272, '\0') + "\xff\xd9";
   struct Case {
     const char* name;
     std::string bytes;
@@ -45,6 +48,7 @@ TEST(PictureCodec, RefusesOtherFormatsBrokenDataAndOversizedPictures) {
       {"png header only", png.substr(0, 12), 2048, "broken picture"},
       {"chunk longer than the file", lying, 2048, "a chunk is longer than the data"},
       {"file ends after such a chunk's header", lying.substr(0, 41), 2048, "a chunk is longer than the data"},
+      {"jpeg code table over 256 codes", crowded, 2048, "code table does not fit"},
       {"too wide", EncodePng(2049, 2), 2048, "larger than 2048 x 2048"},
       {"too tall for a small limit", png, 20, "larger than 20 x 20"},
   };
