@@ -34,11 +34,15 @@ bool PngChunksFit(std::span<const uint8_t> b) {
 bool IsJpeg(std::span<const uint8_t> b) {
   return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff;
 }
-/// The decoder fills each Huffman table from the code counts of a DHT segment without
-/// checking that they add up to at most 256 codes, and then writes past the table:
-/// every table of every DHT segment must hold at most 256 codes and fit in its segment.
+/// Two faults of the decoder are kept away from it: it fills a Huffman table from the
+/// code counts of a DHT segment without checking that they add up to at most 256 codes
+/// (and then writes past the table), and it decodes a scan with a table no DHT segment
+/// defined (reading memory it never set). So every segment must fit in the data, every
+/// table hold at most 256 codes, and every table a scan decodes with be defined before it.
 bool JpegTablesFit(std::span<const uint8_t> b) {
-  size_t at = 2;  // after the start marker
+  bool progressive = false;
+  bool defined[2][4] = {};  // [DC, AC][table id]
+  size_t at = 2;            // after the start marker
   while (b.size() - at >= 2) {
     // Outside a segment (entropy-coded data, fill bytes) only a marker matters.
     if (b[at] != 0xff || b[at + 1] == 0xff) {
@@ -55,18 +59,36 @@ bool JpegTablesFit(std::span<const uint8_t> b) {
     if (b.size() - at < 4) return false;
     const size_t length = (size_t{b[at + 2]} << 8) | b[at + 3];
     if (length < 2 || length > b.size() - at - 2) return false;
+    const size_t begin = at + 4, end = at + 2 + length;
+    if (marker == 0xc2) progressive = true;
     if (marker == 0xc4) {
-      size_t t = at + 4;
-      const size_t end = at + 2 + length;
-      while (t < end) {
+      for (size_t t = begin; t < end;) {
         if (end - t < 17) return false;
         size_t codes = 0;
         for (size_t i = 1; i <= 16; ++i) codes += b[t + i];
         if (codes > 256 || codes > end - t - 17) return false;
+        const unsigned kind = b[t] >> 4, id = b[t] & 15u;
+        if (kind < 2 && id < 4) defined[kind][id] = true;  // others the decoder refuses itself
         t += 17 + codes;
       }
     }
-    at += 2 + length;
+    if (marker == 0xda) {
+      if (end - begin < 1) return false;
+      const size_t components = b[begin];
+      if (end - begin < 1 + 2 * components + 3) return false;
+      const uint8_t spectralStart = b[begin + 1 + 2 * components];
+      const uint8_t approximation = b[begin + 3 + 2 * components];
+      // The tables this scan decodes with: DC for a first DC scan, AC for an AC scan, both
+      // for a sequential one; a DC refinement reads raw bits.
+      const bool usesDc = !progressive || (spectralStart == 0 && (approximation >> 4) == 0);
+      const bool usesAc = !progressive || spectralStart != 0;
+      for (size_t c = 0; c < components; ++c) {
+        const unsigned dc = b[begin + 2 + 2 * c] >> 4, ac = b[begin + 2 + 2 * c] & 15u;
+        if (usesDc && dc < 4 && !defined[0][dc]) return false;
+        if (usesAc && ac < 4 && !defined[1][ac]) return false;
+      }
+    }
+    at = end;
   }
   return true;  // cut short: the decoder reports it
 }
@@ -86,7 +108,7 @@ PictureRef DecodePicture(std::span<const uint8_t> bytes, int maxSide, std::strin
     return nullptr;
   }
   if (IsJpeg(bytes) && !JpegTablesFit(bytes)) {
-    error = "broken picture (a segment or code table does not fit)";
+    error = "broken picture (a segment or code table is missing or does not fit)";
     return nullptr;
   }
   const int length = static_cast<int>(bytes.size());
