@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (listed in scripts/deps/*.txt).
+# Each argument NAME adds the optional list scripts/deps/optional/NAME.txt.
 # Does nothing when all are present; otherwise uses apt-get, through sudo when
 # not root. Non-interactive, so it works in CI.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(cat "$here"/deps/*.txt | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
+lists=("$here"/deps/*.txt)
+for extra in "$@"; do
+  list="$here/deps/optional/$extra.txt"
+  [[ -f "$list" ]] || { echo "install-deps: no optional list $extra" >&2; exit 1; }
+  lists+=("$list")
+done
+mapfile -t wanted < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u)
 
 missing=()
 for pkg in "${wanted[@]}"; do

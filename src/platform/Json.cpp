@@ -1,9 +1,10 @@
 #include "platform/Json.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include <nlohmann/json.hpp>
 
 namespace zk {
 
@@ -94,9 +95,10 @@ void Json::DumpTo(std::string& out, int indent, int depth) const {
     } else if (v == std::floor(v) && std::fabs(v) < 1e15) {
       out += std::to_string(static_cast<long long>(v));
     } else {
+      // The shortest text that reads back as the same double.
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%.9g", v);
-      out += buf;
+      const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+      out.append(buf, end);
     }
   } else if (IsString()) {
     DumpString(out, AsString());
@@ -132,185 +134,84 @@ std::string Json::Dump(int indent) const {
 }
 
 namespace {
-struct Parser {
-  std::string_view s;
-  size_t i = 0;
-  std::string error;
-  int depth = 0;
 
-  void Ws() {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
+/// Builds our value from the library's parse events, so the library owns the
+/// grammar (RFC 8259, UTF-8 checked) and callers keep the small value type.
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  /// Nesting beyond this is refused: values are destroyed recursively.
+  static constexpr int kMaxDepth = 200;
+
+  Json root;
+  std::string error;
+
+  bool null() override { return Add(Json()); }
+  bool boolean(bool v) override { return Add(Json(v)); }
+  bool number_integer(number_integer_t v) override { return Add(Json(static_cast<double>(v))); }
+  bool number_unsigned(number_unsigned_t v) override { return Add(Json(static_cast<double>(v))); }
+  bool number_float(number_float_t v, const string_t&) override { return Add(Json(v)); }
+  bool string(string_t& v) override { return Add(Json(std::move(v))); }
+  bool binary(binary_t&) override { return false; }  // not produced by text input
+  bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
   }
-  bool Fail(const char* what) {
-    if (error.empty()) error = std::string(what) + " at offset " + std::to_string(i);
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    // The library says "[json.exception.KIND] parse error at line L, column C: reason".
+    std::string_view what = ex.what();
+    if (what.starts_with('['))
+      if (const size_t close = what.find("] "); close != std::string_view::npos)
+        what.remove_prefix(close + 2);
+    if (what.starts_with("parse error"))
+      if (const size_t colon = what.find(": "); colon != std::string_view::npos)
+        what.remove_prefix(colon + 2);
+    // position counts the bytes read, the offending one included.
+    error = std::string(what) + " at offset " + std::to_string(position > 0 ? position - 1 : 0);
     return false;
   }
-  bool Literal(std::string_view lit) {
-    if (s.substr(i, lit.size()) != lit) return Fail("unexpected text");
-    i += lit.size();
+
+ private:
+  Json& Place(Json value) {
+    if (open_.empty()) return root = std::move(value);
+    Json& parent = *open_.back();
+    return parent.IsArray() ? parent.Push(std::move(value)) : parent.Set(std::move(key_), std::move(value));
+  }
+  bool Add(Json value) {
+    Place(std::move(value));
     return true;
   }
-  static void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
+  bool Open(Json container) {
+    if (static_cast<int>(open_.size()) >= kMaxDepth) {
+      error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+      return false;
     }
-  }
-  bool Hex4(unsigned& v) {
-    if (i + 4 > s.size()) return Fail("short escape");
-    v = 0;
-    for (int k = 0; k < 4; ++k) {
-      char c = s[i++];
-      v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
-      else return Fail("bad escape");
-    }
+    open_.push_back(&Place(std::move(container)));
     return true;
   }
-  bool String(std::string& out) {
-    if (i >= s.size() || s[i] != '"') return Fail("expected string");
-    ++i;
-    while (i < s.size() && s[i] != '"') {
-      char c = s[i++];
-      if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in string");
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (i >= s.size()) return Fail("short escape");
-      char e = s[i++];
-      switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'u': {
-          unsigned cp = 0;
-          if (!Hex4(cp)) return false;
-          if (cp >= 0xD800 && cp < 0xDC00 && s.substr(i, 2) == "\\u") {
-            i += 2;
-            unsigned lo = 0;
-            if (!Hex4(lo)) return false;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-          }
-          AppendUtf8(out, cp);
-          break;
-        }
-        default: return Fail("bad escape");
-      }
-    }
-    if (i >= s.size()) return Fail("unterminated string");
-    ++i;
+  bool Close() {
+    open_.pop_back();
     return true;
   }
-  bool Value(Json& out) {
-    if (++depth > 200) return Fail("nesting too deep");
-    Ws();
-    if (i >= s.size()) return Fail("unexpected end");
-    char c = s[i];
-    bool ok = true;
-    if (c == '{') {
-      ++i;
-      out = Json::MakeObject();
-      Ws();
-      if (i < s.size() && s[i] == '}') {
-        ++i;
-      } else {
-        for (;;) {
-          Ws();
-          std::string key;
-          if (!String(key)) return false;
-          Ws();
-          if (i >= s.size() || s[i] != ':') return Fail("expected ':'");
-          ++i;
-          Json v;
-          if (!Value(v)) return false;
-          out.Set(std::move(key), std::move(v));
-          Ws();
-          if (i < s.size() && s[i] == ',') { ++i; continue; }
-          if (i < s.size() && s[i] == '}') { ++i; break; }
-          return Fail("expected ',' or '}'");
-        }
-      }
-    } else if (c == '[') {
-      ++i;
-      out = Json::MakeArray();
-      Ws();
-      if (i < s.size() && s[i] == ']') {
-        ++i;
-      } else {
-        for (;;) {
-          Json v;
-          if (!Value(v)) return false;
-          out.Push(std::move(v));
-          Ws();
-          if (i < s.size() && s[i] == ',') { ++i; continue; }
-          if (i < s.size() && s[i] == ']') { ++i; break; }
-          return Fail("expected ',' or ']'");
-        }
-      }
-    } else if (c == '"') {
-      std::string str;
-      ok = String(str);
-      out = Json(std::move(str));
-    } else if (c == 't') {
-      ok = Literal("true");
-      out = Json(true);
-    } else if (c == 'f') {
-      ok = Literal("false");
-      out = Json(false);
-    } else if (c == 'n') {
-      ok = Literal("null");
-      out = Json();
-    } else {
-      size_t start = i;
-      if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-      while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == 'e' ||
-                              s[i] == 'E' || s[i] == '-' || s[i] == '+'))
-        ++i;
-      std::string num(s.substr(start, i - start));
-      char* end = nullptr;
-      double v = std::strtod(num.c_str(), &end);
-      if (num.empty() || end != num.c_str() + num.size()) return Fail("bad number");
-      out = Json(v);
-    }
-    --depth;
-    return ok;
-  }
+
+  // The containers being filled, outermost first. A parent is not appended to
+  // while a child is open, so these stay valid.
+  std::vector<Json*> open_;
+  std::string key_;
 };
+
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-  Parser p;
-  p.s = text;
-  Json out;
-  if (!p.Value(out)) {
-    if (error) *error = p.error;
+  Builder builder;
+  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
+    if (error) *error = builder.error.empty() ? "malformed JSON" : builder.error;
     return std::nullopt;
   }
-  p.Ws();
-  if (p.i != text.size()) {
-    if (error) *error = "trailing text at offset " + std::to_string(p.i);
-    return std::nullopt;
-  }
-  return out;
+  return std::move(builder.root);
 }
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #pragma once
-// A small JSON value for reports and settings: build, serialise, parse.
+// A small JSON value for reports and settings: build, serialise, parse. The
+// parsing is nlohmann-json's (kept out of this header); the value is ours, so
+// every caller sees one light type whose objects keep their insertion order.
 
 #include <map>
 #include <memory>
@@ -58,8 +60,10 @@ class Json {
   const Json* Get(std::string_view key) const;
   size_t Size() const;
 
+  /// Compact, or pretty with indent spaces a level; numbers as the shortest text that reads back the same.
   std::string Dump(int indent = -1) const;
-  /// Parses text; on failure returns nullopt and sets error (with the offset).
+  /// Parses RFC 8259 text (UTF-8; at most 200 levels deep; a repeated key keeps its last value);
+  /// on failure returns nullopt and sets error ("reason at offset N" for malformed text).
   static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
  private:

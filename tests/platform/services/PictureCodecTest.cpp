@@ -27,6 +27,18 @@ TEST(PictureCodec, DecodesPngAndJpegTopRowFirst) {
 
 TEST(PictureCodec, RefusesOtherFormatsBrokenDataAndOversizedPictures) {
   std::string png = EncodePng(40, 30);
+  // The chunk after the header (IDAT) claims 1.5 GiB in a file of a few hundred bytes.
+  std::string lying = png;
+  ASSERT_EQ(lying.substr(37, 4), "IDAT");
+  lying.replace(33, 4, std::string("\x60\x00\x00\x00", 4));
+  // A code table of 16 x 17 = 272 codes, more than a table holds (256).
+  std::string crowded = std::string("\xff\xd8\xff\xc4\x01\x23\x00", 7) + std::string(16, '\x11') +
+                        std::string(272, '\0') + "\xff\xd9";
+  // A scan that decodes its first component with a DC table no segment defined.
+  std::string undefinedTable = EncodeJpeg(16, 16);
+  const size_t scan = undefinedTable.find("\xff\xda");
+  ASSERT_NE(scan, std::string::npos);
+  undefinedTable[scan + 6] = '\x30';
   struct Case {
     const char* name;
     std::string bytes;
@@ -39,6 +51,10 @@ TEST(PictureCodec, RefusesOtherFormatsBrokenDataAndOversizedPictures) {
       {"bmp", "BM" + std::string(60, '\0'), 2048, "not a PNG or JPEG"},
       {"truncated png", png.substr(0, png.size() / 2), 2048, "broken picture"},
       {"png header only", png.substr(0, 12), 2048, "broken picture"},
+      {"chunk longer than the file", lying, 2048, "a chunk is longer than the data"},
+      {"file ends after such a chunk's header", lying.substr(0, 41), 2048, "a chunk is longer than the data"},
+      {"jpeg code table over 256 codes", crowded, 2048, "code table is missing or does not fit"},
+      {"jpeg scan with an undefined table", undefinedTable, 2048, "code table is missing or does not fit"},
       {"too wide", EncodePng(2049, 2), 2048, "larger than 2048 x 2048"},
       {"too tall for a small limit", png, 20, "larger than 20 x 20"},
   };
