@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/Behaviour.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 
 namespace zk {

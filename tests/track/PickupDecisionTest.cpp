@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "platform/GameObject.h"
 #include "track/ItemInformation.h"
 
 namespace zk::test {

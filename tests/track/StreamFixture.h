@@ -6,6 +6,7 @@
 
 #include "TrackFixture.h"
 #include "content/track/TrackStage.h"
+#include "platform/GameObject.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"

@@ -11,6 +11,7 @@
 #include "content/track/TrackEnvironment.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackStage.h"
+#include "platform/GameObject.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
