@@ -57,7 +57,7 @@ endfunction()
 
 # Gives every library and executable of the tree the shared PCH; call once, at
 # the end of the top CMakeLists.txt. A target that sets ZORVIK_NO_PCH (other
-# flags than the rest, another compiler) is left out.
+# flags than the rest, another compiler) or its own -fsanitize options is left out.
 function(zorvik_precompile_std_headers)
   if(NOT ZORVIK_PCH)
     return()
@@ -73,7 +73,9 @@ function(zorvik_precompile_std_headers)
     get_target_property(type ${t} TYPE)
     get_target_property(skip ${t} ZORVIK_NO_PCH)
     get_target_property(imported ${t} IMPORTED)
-    if(t STREQUAL "zorvik_pch" OR skip OR imported)
+    get_target_property(options ${t} COMPILE_OPTIONS)
+    # A target compiled with its own sanitizer flags cannot read a PCH built without them.
+    if(t STREQUAL "zorvik_pch" OR skip OR imported OR "${options}" MATCHES "-fsanitize")
       continue()
     endif()
     if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "EXECUTABLE" OR type STREQUAL "OBJECT_LIBRARY"
