@@ -1,8 +1,8 @@
 // Start-up time of the real binary: from launching the process to the end of
 // its first headless frame (the headline, the median over the launches; the
 // report that follows the frame marks it), and to its exit. Each launch gets a
-// fresh data folder, as a first start after install does, and runs on cores 0
-// and 1 (as taskset -c 0,1 would), a phone's worth of cores.
+// fresh data folder, as a first start after install does, and runs on two
+// cores (0 and 1, as taskset -c 0,1 would), a phone's worth of cores.
 //
 //   bench_startup [--runs N] [--binary PATH]
 
@@ -28,17 +28,18 @@ extern char** environ;
 
 namespace {
 
-// Cores 0 and 1 where the machine has them, else whatever this process may use.
+// The first two cores this process may use: 0 and 1 when it may use all of
+// them; `taskset -c 6,7 bench_startup` moves the launches to two other cores
+// (when another job keeps 0 and 1 busy).
 bool PinToTwoCores() {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
   cpu_set_t want;
   CPU_ZERO(&want);
-  for (int c = 0; c < 2; ++c)
+  for (int c = 0; c < CPU_SETSIZE && CPU_COUNT(&want) < 2; ++c)
     if (CPU_ISSET(c, &allowed)) CPU_SET(c, &want);
-  if (CPU_COUNT(&want) == 0) return false;
-  return sched_setaffinity(0, sizeof want, &want) == 0;
+  return CPU_COUNT(&want) > 0 && sched_setaffinity(0, sizeof want, &want) == 0;
 }
 
 struct LaunchTimes {
@@ -136,8 +137,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_startup: --runs needs a positive number\n");
     return 2;
   }
-  if (!PinToTwoCores())
-    std::fprintf(stderr, "bench_startup: cannot pin to cores 0 and 1; running unpinned\n");
+  if (!PinToTwoCores()) std::fprintf(stderr, "bench_startup: cannot pin to two cores; running unpinned\n");
 
   std::error_code ec;
   std::string pattern = (std::filesystem::temp_directory_path(ec) / "zorvik-startup-XXXXXX").string();
