@@ -94,10 +94,10 @@ struct EvenSteps {
 // flat with one normal, so every cell faces the same way and the test of the
 // first triangle (on the unmoved corners, as AddTriangle would test them)
 // decides for all.
-void AddPlainBoxFace(Mesh& m, int axis, float side, Vector3 half, EvenSteps u, EvenSteps v, Vector3 offset,
-                     Color color) {
+void AddPlainBoxFace(Mesh& m, size_t& vertexAt, size_t& indexAt, int axis, float side, Vector3 half,
+                     EvenSteps u, EvenSteps v, Vector3 offset, Color color) {
   const int a1 = (axis + 1) % 3, a2 = (axis + 2) % 3;
-  const uint32_t first = static_cast<uint32_t>(m.positions.size());
+  const uint32_t first = static_cast<uint32_t>(vertexAt);
   float n[3] = {0, 0, 0}, p[3] = {0, 0, 0};
   n[axis] = side;
   p[axis] = side * At(half, axis);
@@ -112,33 +112,41 @@ void AddPlainBoxFace(Mesh& m, int axis, float side, Vector3 half, EvenSteps u, E
   p[a2] = v[1];
   const Vector3 c2{p[0], p[1], p[2]};
   const bool flip = Vector3::Dot(Vector3::Cross(c1 - c0, c2 - c0), normal + normal + normal) < 0;
+  // Written in place: AddBox has sized the arrays for the whole box.
+  Vector3* position = m.positions.data() + vertexAt;
+  Vector3* normalAt = m.normals.data() + vertexAt;
+  Color* colorAt = m.colors.data() + vertexAt;
+  Vector2* uvAt = m.uvs.data() + vertexAt;
   for (size_t j = 0; j < v.size(); ++j) {
     p[a2] = v[j];
     const float uvV = Across(p[a2], halfV);
     for (size_t i = 0; i < u.size(); ++i) {
       p[a1] = u[i];
-      m.positions.push_back(Vector3{p[0], p[1], p[2]} + offset);
-      m.normals.push_back(normal);
-      m.colors.push_back(color);
-      m.uvs.push_back({Across(p[a1], halfU), uvV});
+      *position++ = Vector3{p[0], p[1], p[2]} + offset;
+      *normalAt++ = normal;
+      *colorAt++ = color;
+      *uvAt++ = {Across(p[a1], halfU), uvV};
     }
   }
+  vertexAt += u.size() * v.size();
   // An axis-aligned rectangle on steps that only grow (or only shrink): two
   // opposite corners span the bounds of all its vertices.
   m.bounds.Encapsulate(m.positions[first]);
-  m.bounds.Encapsulate(m.positions.back());
+  m.bounds.Encapsulate(m.positions[vertexAt - 1]);
+  uint32_t* index = m.indices.data() + indexAt;
   const uint32_t stride = static_cast<uint32_t>(u.size());
   for (uint32_t r = 0; r + 1 < v.size(); ++r)
     for (uint32_t c = 0; c + 1 < u.size(); ++c) {
       const uint32_t a = first + r * stride + c;
-      if (flip) {
-        PushTriangle(m, a, a + stride + 1, a + 1);
-        PushTriangle(m, a, a + stride, a + stride + 1);
-      } else {
-        PushTriangle(m, a, a + 1, a + stride + 1);
-        PushTriangle(m, a, a + stride + 1, a + stride);
+      const uint32_t cell[6] = {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride};
+      for (int k = 0; k < 6; k += 3) {
+        index[k] = cell[k];
+        index[k + 1] = cell[k + (flip ? 2 : 1)];
+        index[k + 2] = cell[k + (flip ? 1 : 2)];
       }
+      index += 6;
     }
+  indexAt = static_cast<size_t>(index - m.indices.data());
 }
 
 // The faces of a box centred on offset, added to m with vertex colour color.
@@ -154,15 +162,21 @@ void AddBox(Mesh& m, Vector3 offset, Vector3 size, unsigned faces, int zSegments
       vertices += 2 * (cells + 1);
       triangles += 2 * cells;
     }
+  size_t vertexAt = m.positions.size(), indexAt = m.indices.size();
   m.Reserve(vertices, 3 * triangles);
+  m.positions.resize(vertexAt + vertices);
+  m.normals.resize(vertexAt + vertices);
+  m.colors.resize(vertexAt + vertices);
+  m.uvs.resize(vertexAt + vertices);
+  m.indices.resize(indexAt + 3 * triangles);
   for (float side : {-1.f, 1.f}) {
     const unsigned up = side > 0 ? 1u : 0u;  // the bit of the face on this side: the higher of each pair
     if (faces & (Meshes::kLeft << up))
-      AddPlainBoxFace(m, 0, side, half, {half.y, 1}, {half.z, zs}, offset, color);  // y, z
+      AddPlainBoxFace(m, vertexAt, indexAt, 0, side, half, {half.y, 1}, {half.z, zs}, offset, color);  // y, z
     if (faces & (Meshes::kBottom << up))
-      AddPlainBoxFace(m, 1, side, half, {half.z, zs}, {half.x, 1}, offset, color);  // z, x
+      AddPlainBoxFace(m, vertexAt, indexAt, 1, side, half, {half.z, zs}, {half.x, 1}, offset, color);  // z, x
     if (faces & (Meshes::kFront << up))
-      AddPlainBoxFace(m, 2, side, half, {half.x, 1}, {half.y, 1}, offset, color);  // x, y
+      AddPlainBoxFace(m, vertexAt, indexAt, 2, side, half, {half.x, 1}, {half.y, 1}, offset, color);  // x, y
   }
 }
 
