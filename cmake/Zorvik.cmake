@@ -44,3 +44,62 @@ function(zorvik_add_subfolders dir)
     endif()
   endforeach()
 endfunction()
+
+# Precompiled standard headers. The headers every unit reads through the engine
+# (Engine.h, Behaviour.h, Math.h ...) are parsed once per build into one PCH,
+# and every C++ target of the tree reuses it: a typical unit compiles in about
+# half the time. -DZORVIK_PCH=OFF builds without it (which also shows a unit
+# that forgot one of these includes: the PCH hides that).
+option(ZORVIK_PCH "Precompile the standard headers every unit reads" ON)
+set(ZORVIK_PCH_HEADERS
+    <algorithm> <cmath> <coroutine> <cstdint> <cstdio> <functional> <memory> <string>
+    <string_view> <typeindex> <utility> <vector>)
+
+# Collects the targets defined in dir and below.
+function(zorvik_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    zorvik_collect_targets(${sub} sub_targets)
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Gives every library and executable of the tree the shared PCH; call once, at
+# the end of the top CMakeLists.txt. A target that sets ZORVIK_NO_PCH (other
+# flags than the rest, another compiler) or its own -fsanitize options is left out.
+function(zorvik_precompile_std_headers)
+  if(NOT ZORVIK_PCH)
+    return()
+  endif()
+  add_library(zorvik_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  set(headers)
+  foreach(h ${ZORVIK_PCH_HEADERS})
+    list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:${h}>")
+  endforeach()
+  target_precompile_headers(zorvik_pch PRIVATE ${headers})
+  zorvik_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(skip ${t} ZORVIK_NO_PCH)
+    get_target_property(imported ${t} IMPORTED)
+    get_target_property(options ${t} COMPILE_OPTIONS)
+    # A target compiled with its own sanitizer flags cannot read a PCH built without them.
+    if(t STREQUAL "zorvik_pch" OR skip OR imported OR "${options}" MATCHES "-fsanitize")
+      continue()
+    endif()
+    if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "EXECUTABLE" OR type STREQUAL "OBJECT_LIBRARY"
+       OR type STREQUAL "SHARED_LIBRARY")
+      target_precompile_headers(${t} REUSE_FROM zorvik_pch)
+      # GCC 12 loses, for code read from a PCH, that the standard library is a
+      # system header, and shows its known false positives about the memcpy
+      # inside std::string (in two units of the tree). Builds without the PCH
+      # keep these warnings.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${t} PRIVATE
+          "$<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+      endif()
+    endif()
+  endforeach()
+endfunction()

@@ -10,6 +10,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 namespace {
 

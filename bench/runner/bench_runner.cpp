@@ -13,6 +13,7 @@
 #include "core/Modules.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/anim/AnimationSystem.h"

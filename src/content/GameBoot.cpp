@@ -7,6 +7,7 @@
 #include "core/Modules.h"
 #include "core/StateRecorder.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"

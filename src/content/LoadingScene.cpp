@@ -10,6 +10,8 @@
 #include "core/LoadController.h"
 #include "core/LoadDataGame.h"
 #include "core/Modules.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
 #include "core/RunEffectPanel.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"

@@ -5,6 +5,7 @@
 #include "core/Modules.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 
 namespace zk {

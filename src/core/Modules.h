@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/StatusGame.h"
-#include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Picture.h"
@@ -18,6 +17,7 @@
 
 namespace zk {
 
+class GameObject;
 struct DateTime;
 
 /// Two floats (x, y): a duration range, a reference size.

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Check.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 
 namespace zk {

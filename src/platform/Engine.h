@@ -9,14 +9,17 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Math.h"
 #include "platform/Random.h"
 #include "platform/Task.h"
 
 namespace zk {
 
 class Behaviour;
+class Component;
+class GameObject;
+class Transform;
 struct TaskRoot;
 
 /// A template: a named factory that builds a fresh object tree and returns its root.

@@ -1,6 +1,7 @@
 #include "runner/CheckUseSkis.h"
 
 #include "core/Modules.h"
+#include "platform/GameObject.h"
 
 namespace zk {
 

@@ -2,11 +2,11 @@
 // A figure with boards in stock carries one on its back while it is not riding one.
 
 #include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Object.h"
 
 namespace zk {
 
+class GameObject;
 class CheckUseSkis : public Behaviour {
  public:
   const char* TypeName() const override { return "CheckUseSkis"; }

@@ -4,6 +4,7 @@
 #include "core/Modules.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "runner/HeroController.h"
 
 namespace zk {

@@ -4,12 +4,12 @@
 
 #include "core/Modules.h"
 #include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "track/TypeItems.h"
 
 namespace zk {
 
+class GameObject;
 class Image;
 
 class PanelShowUseItem : public Behaviour {

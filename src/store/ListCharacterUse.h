@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Object.h"
 
 namespace zk {
 
+class GameObject;
 class ListCharacterUse : public Behaviour {
  public:
   ZK_BEHAVIOUR(ListCharacterUse)

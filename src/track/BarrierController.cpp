@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "track/TrackRules.h"
 
 namespace zk {

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Object.h"
 
 namespace zk {
 
+class GameObject;
 class AudioClip;
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 

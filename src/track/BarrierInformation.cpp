@@ -1,4 +1,5 @@
 #include "track/BarrierInformation.h"
+#include "platform/GameObject.h"
 
 namespace zk {
 

@@ -2,11 +2,12 @@
 // What a hit on an obstacle body means to the runner's collision handling.
 
 #include "platform/Component.h"
-#include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "runner/HeroEnums.h"
 
 namespace zk {
+
+class GameObject;
 
 /// How a hit on an obstacle is classified.
 enum class TypeBarrier : int { normal = 0, alwaysFall = 1, neverFall = 2, slowSpeed = 3 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Modules.h"
+#include "platform/GameObject.h"
 #include "platform/scene/RenderSettings.h"
 
 namespace zk {

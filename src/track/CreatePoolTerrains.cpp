@@ -1,5 +1,6 @@
 #include "track/CreatePoolTerrains.h"
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "track/TerrainInformation.h"
 

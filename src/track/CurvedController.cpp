@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/scene/CurvedWorld.h"
 
 namespace zk {

@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "track/HighItemsController.h"
 #include "track/MagnetController.h"
 #include "track/TrackHooks.h"

@@ -7,12 +7,12 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "track/TypeItems.h"
 
 namespace zk {
 
+class GameObject;
 class ItemInformation : public Behaviour {
  public:
   ZK_BEHAVIOUR(ItemInformation, ZK_METHOD(ItemInformation, CallStart), ZK_METHOD(ItemInformation, ResetItem),

@@ -8,11 +8,11 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Object.h"
 
 namespace zk {
 
+class GameObject;
 class CreatePoolTerrains;
 class TerrainInformation;
 

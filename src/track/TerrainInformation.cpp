@@ -1,6 +1,7 @@
 #include "track/TerrainInformation.h"
 
 #include "core/Modules.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "track/BarrierController.h"
 #include "track/ItemInformation.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
-#include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
 namespace zk {
 
+class GameObject;
 class BarrierController;
 class ItemInformation;
 

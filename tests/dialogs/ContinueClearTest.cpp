@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/physics/BoxCollider.h"

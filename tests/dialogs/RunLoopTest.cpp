@@ -8,6 +8,7 @@
 #include "core/SaveLoadData.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/PlayerPrefs.h"
 

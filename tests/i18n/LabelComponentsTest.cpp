@@ -6,6 +6,7 @@
 #include "i18n/AllLanguages.h"
 #include "i18n/TextLoading.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 

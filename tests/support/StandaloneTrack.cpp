@@ -1,3 +1,4 @@
+#include "platform/GameObject.h"
 #include "support/StandaloneTrack.h"
 
 #include "content/track/TrackStage.h"

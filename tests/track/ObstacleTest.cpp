@@ -6,6 +6,7 @@
 
 #include "TrackFixture.h"
 #include "content/track/TrackSounds.h"
+#include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "track/BarrierController.h"
 #include "track/ItemInformation.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "platform/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"

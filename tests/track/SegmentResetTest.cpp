@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TrackFixture.h"
+#include "platform/GameObject.h"
 #include "track/BarrierController.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainInformation.h"

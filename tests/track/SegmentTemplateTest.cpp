@@ -8,6 +8,7 @@
 #include "TrackFixture.h"
 #include "content/track/SegmentBuilder.h"
 #include "content/track/TrackStage.h"
+#include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/physics/BoxCollider.h"
 #include "track/BarrierController.h"

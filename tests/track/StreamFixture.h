@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TrackFixture.h"
+#include "platform/GameObject.h"
 #include "support/StandaloneTrack.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"

@@ -8,6 +8,7 @@
 #include "content/characters/ItemModels.h"
 #include "content/characters/RosterData.h"
 #include "core/Modules.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/anim/Animation.h"
 #include "platform/particles/ParticleSystem.h"

@@ -10,6 +10,7 @@
 #include "content/track/TrackLook.h"
 #include "content/track/TrackMeshes.h"
 #include "content/track/TrackSounds.h"
+#include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "track/BarrierController.h"

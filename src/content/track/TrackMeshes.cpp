@@ -72,9 +72,7 @@ void AppendShape(Mesh& out, const Shape& s, bool far) {
     case ShapeKind::box: {
       unsigned faces = OnGround(s) ? Meshes::kAllFaces & ~Meshes::kBottom : Meshes::kAllFaces;
       if (far) faces &= FarFaces(s);
-      if (faces != 0)
-        out.Append(*Meshes::BoxFaces(s.size, faces, Segments(s.size.z)),
-                   Matrix4x4::TRS(s.center, Quaternion::Identity(), Vector3::One()), tint);
+      if (faces != 0) Meshes::AppendBoxFaces(out, s.center, s.size, faces, Segments(s.size.z), tint);
       break;
     }
     case ShapeKind::wedge:
@@ -95,26 +93,43 @@ void AppendShape(Mesh& out, const Shape& s, bool far) {
   }
 }
 
-MeshRef Build(const std::vector<Shape>& shapes, Pass pass, bool far = false) {
-  auto mesh = std::make_shared<Mesh>();
+// The shapes of one pass, appended into scratch. Scratch keeps its room from
+// one stretch to the next; each mesh kept is then copied out at its exact size
+// (a stretch is thousands of shapes: growing a mesh shape by shape copied its
+// arrays over and over).
+void Fill(Mesh& scratch, const std::vector<Shape>& shapes, Pass pass, bool far) {
+  scratch.positions.clear();
+  scratch.normals.clear();
+  scratch.colors.clear();
+  scratch.uvs.clear();
+  scratch.indices.clear();
+  scratch.bounds = {};
   for (const Shape& s : shapes)
-    if (PassOf(s) == pass) AppendShape(*mesh, s, far);
-  if (mesh->indices.empty()) return nullptr;
-  mesh->MarkChanged();
-  return mesh;
+    if (PassOf(s) == pass) AppendShape(scratch, s, far);
 }
 
-std::vector<TrackStretch> BuildStretches(const std::vector<std::vector<Shape>>& chunks, Pass pass) {
+// Appending keeps every array one entry per vertex and the bounds up to date:
+// the copy is ready to draw.
+MeshRef Keep(const Mesh& scratch) { return std::make_shared<Mesh>(scratch); }
+
+MeshRef Build(const std::vector<Shape>& shapes, Pass pass, Mesh& scratch) {
+  Fill(scratch, shapes, pass, false);
+  return scratch.indices.empty() ? nullptr : Keep(scratch);
+}
+
+std::vector<TrackStretch> BuildStretches(const std::vector<std::vector<Shape>>& chunks, Pass pass,
+                                         Mesh& scratch) {
   std::vector<TrackStretch> out;
   for (const std::vector<Shape>& chunk : chunks) {
-    TrackStretch s{Build(chunk, pass), nullptr};
+    TrackStretch s{Build(chunk, pass, scratch), nullptr};
     if (!s.mesh) continue;
-    // With nothing left far away the far version is an empty mesh, not none.
-    s.far = Build(chunk, pass, true);
-    if (!s.far)
+    Fill(scratch, chunk, pass, true);
+    // With nothing left far away the far version is an empty mesh, not none;
+    // one that leaves nothing out is not kept.
+    if (scratch.indices.empty())
       s.far = std::make_shared<Mesh>();
-    else if (s.far->indices.size() >= s.mesh->indices.size())
-      s.far = nullptr;
+    else if (scratch.indices.size() < s.mesh->indices.size())
+      s.far = Keep(scratch);
     out.push_back(std::move(s));
   }
   return out;
@@ -192,9 +207,11 @@ TrackVisual TrackMeshes::Make(const ShapeListRef& shapes) {
   v.shapes = shapes;
   if (!shapes) return v;
   const std::vector<std::vector<Shape>> chunks = Chunks(shapes->shapes);
-  v.lit = BuildStretches(chunks, Pass::lit);
-  v.glow = BuildStretches(chunks, Pass::glow);
-  v.beam = Build(shapes->shapes, Pass::beam);
+  // Kept from one call to the next: every segment of the track is built at start-up.
+  thread_local Mesh scratch;
+  v.lit = BuildStretches(chunks, Pass::lit, scratch);
+  v.glow = BuildStretches(chunks, Pass::glow, scratch);
+  v.beam = Build(shapes->shapes, Pass::beam, scratch);
   return v;
 }
 

@@ -1,6 +1,9 @@
 #include "content/track/TrackStage.h"
 
 #include "content/track/SegmentBuilder.h"
+#include "core/Modules.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"

@@ -4,11 +4,6 @@
 
 namespace zk {
 
-void MeshBounds::Encapsulate(Vector3 p) {
-  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-}
-
 MeshBounds MeshBounds::Transformed(const Matrix4x4& m) const {
   MeshBounds out;
   for (int i = 0; i < 8; ++i) {
@@ -68,8 +63,27 @@ void Mesh::FillVertical(Color bottom, Color top) {
   ++version;
 }
 
+namespace {
+
+// An exact reserve per call would copy the whole array on every append.
+template <class T>
+void ReserveMore(std::vector<T>& v, size_t extra) {
+  if (v.capacity() - v.size() < extra) v.reserve(std::max(v.size() + extra, 2 * v.capacity()));
+}
+
+}  // namespace
+
+void Mesh::Reserve(size_t extraVertices, size_t extraIndices) {
+  ReserveMore(positions, extraVertices);
+  ReserveMore(normals, extraVertices);
+  ReserveMore(colors, extraVertices);
+  ReserveMore(uvs, extraVertices);
+  ReserveMore(indices, extraIndices);
+}
+
 void Mesh::Append(const Mesh& other, const Matrix4x4& placement, Color tint) {
   const uint32_t base = static_cast<uint32_t>(positions.size());
+  Reserve(other.positions.size(), other.indices.size());
   // Normals follow the inverse transpose so that scaled parts stay lit correctly.
   Matrix4x4 normalMatrix = placement.Inverse();
   for (size_t i = 0; i < other.positions.size(); ++i) {

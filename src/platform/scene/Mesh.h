@@ -17,7 +17,10 @@ struct MeshBounds {
   Vector3 Center() const { return (min + max) * 0.5f; }
   Vector3 Size() const { return max - min; }
   /// Smallest box holding this one and p.
-  void Encapsulate(Vector3 p);
+  void Encapsulate(Vector3 p) {
+    min = {p.x < min.x ? p.x : min.x, p.y < min.y ? p.y : min.y, p.z < min.z ? p.z : min.z};
+    max = {p.x > max.x ? p.x : max.x, p.y > max.y ? p.y : max.y, p.z > max.z ? p.z : max.z};
+  }
   /// The box around this one after a transform (the eight corners moved).
   MeshBounds Transformed(const Matrix4x4& m) const;
 };
@@ -50,6 +53,9 @@ struct Mesh {
   /// Adds other's triangles, moved by placement and with colours multiplied by tint.
   void Append(const Mesh& other, const Matrix4x4& placement = Matrix4x4::Identity(),
               Color tint = Color::White());
+  /// Makes room for extraVertices more vertices (in every per-vertex array) and
+  /// extraIndices more indices, doubling as one-by-one appends would.
+  void Reserve(size_t extraVertices, size_t extraIndices);
   /// Reverses the winding and the normals (for meshes seen from the inside).
   void FlipFaces();
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <limits>
 
 namespace zk {
 
@@ -17,13 +17,19 @@ uint32_t AddVertex(Mesh& m, Vector3 p, Vector3 n, Vector2 uv) {
   return static_cast<uint32_t>(m.positions.size() - 1);
 }
 
+void PushTriangle(Mesh& m, uint32_t a, uint32_t b, uint32_t c) {
+  m.indices.push_back(a);
+  m.indices.push_back(b);
+  m.indices.push_back(c);
+}
+
 // Adds a triangle facing the way its vertex normals point, whatever the order
 // the caller listed them in; degenerate ones (at poles) are kept as given.
 void AddTriangle(Mesh& m, uint32_t a, uint32_t b, uint32_t c) {
   Vector3 face = Vector3::Cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
   Vector3 want = m.normals[a] + m.normals[b] + m.normals[c];
   if (Vector3::Dot(face, want) < 0) std::swap(b, c);
-  m.indices.insert(m.indices.end(), {a, b, c});
+  PushTriangle(m, a, b, c);
 }
 
 // Joins a (rows + 1) x (cols + 1) block of vertices laid out row by row from first.
@@ -44,33 +50,134 @@ MeshRef Finish(MeshRef m, const char* name) {
   return m;
 }
 
+float& Comp(Vector3& p, int i) { return i == 0 ? p.x : (i == 1 ? p.y : p.z); }
+float At(Vector3 p, int i) { return i == 0 ? p.x : (i == 1 ? p.y : p.z); }
+
+// Where c lies across -half..half, from 0 to 1; the middle on a side of no
+// length (a flat box), where c / half would be 0 / 0.
+float Across(float c, float half) { return half != 0 ? (c / half + 1) * 0.5f : 0.5f; }
+
 // One face of a box-like shape: the face axis is fixed at side * half[axis];
-// the other two axes run through the coordinate lists u and v. shape maps a
-// point on the plain box to its final position and normal.
+// the other two axes run through the coordinate lists u and v (anything with
+// size() and operator[]). shape maps a point on the plain box to its final
+// position and normal.
+template <class Shape>
 void AddBoxFace(Mesh& m, int axis, float side, Vector3 half, const std::vector<float>& u,
-                const std::vector<float>& v, const std::function<void(Vector3&, Vector3&)>& shape) {
+                const std::vector<float>& v, const Shape& shape) {
   const int a1 = (axis + 1) % 3, a2 = (axis + 2) % 3;
   const uint32_t first = static_cast<uint32_t>(m.positions.size());
-  auto comp = [](Vector3& p, int i) -> float& { return i == 0 ? p.x : (i == 1 ? p.y : p.z); };
-  auto compc = [](Vector3 p, int i) { return i == 0 ? p.x : (i == 1 ? p.y : p.z); };
   for (size_t j = 0; j < v.size(); ++j)
     for (size_t i = 0; i < u.size(); ++i) {
       Vector3 p, n;
-      comp(p, axis) = side * compc(half, axis);
-      comp(p, a1) = u[i];
-      comp(p, a2) = v[j];
-      comp(n, axis) = side;
-      Vector2 uv{(u[i] / compc(half, a1) + 1) * 0.5f, (v[j] / compc(half, a2) + 1) * 0.5f};
+      Comp(p, axis) = side * At(half, axis);
+      Comp(p, a1) = u[i];
+      Comp(p, a2) = v[j];
+      Comp(n, axis) = side;
+      Vector2 uv{Across(u[i], At(half, a1)), Across(v[j], At(half, a2))};
       shape(p, n);
       AddVertex(m, p, n, uv);
     }
   AddGrid(m, first, static_cast<int>(v.size()) - 1, static_cast<int>(u.size()) - 1);
 }
 
-std::vector<float> Even(float half, int segments) {
-  std::vector<float> out;
-  for (int i = 0; i <= segments; ++i) out.push_back(-half + 2 * half * static_cast<float>(i) / segments);
-  return out;
+// segments + 1 even steps from -half to half, computed where read (no list to allocate).
+struct EvenSteps {
+  float half;
+  int segments;
+  size_t size() const { return static_cast<size_t>(segments) + 1; }
+  float operator[](size_t i) const { return -half + 2 * half * static_cast<float>(i) / segments; }
+};
+
+// One face of a plain box, as AddBoxFace makes it with no shaping and even
+// steps, but moved by offset and coloured as its vertices are written. The
+// track is tens of thousands of boxes: one pass, no call per vertex. The face is
+// flat with one normal, so every cell faces the same way and the test of the
+// first triangle (on the unmoved corners, as AddTriangle would test them)
+// decides for all.
+void AddPlainBoxFace(Mesh& m, size_t& vertexAt, size_t& indexAt, int axis, float side, Vector3 half,
+                     EvenSteps u, EvenSteps v, Vector3 offset, Color color) {
+  const int a1 = (axis + 1) % 3, a2 = (axis + 2) % 3;
+  const uint32_t first = static_cast<uint32_t>(vertexAt);
+  float n[3] = {0, 0, 0}, p[3] = {0, 0, 0};
+  n[axis] = side;
+  p[axis] = side * At(half, axis);
+  const Vector3 normal{n[0], n[1], n[2]};
+  const float halfU = At(half, a1), halfV = At(half, a2);
+  // The winding test of the first cell's first triangle, on the unmoved corners.
+  p[a1] = u[0];
+  p[a2] = v[0];
+  const Vector3 c0{p[0], p[1], p[2]};
+  p[a1] = u[1];
+  const Vector3 c1{p[0], p[1], p[2]};
+  p[a2] = v[1];
+  const Vector3 c2{p[0], p[1], p[2]};
+  const bool flip = Vector3::Dot(Vector3::Cross(c1 - c0, c2 - c0), normal + normal + normal) < 0;
+  // Written in place: AddBox has sized the arrays for the whole box.
+  Vector3* position = m.positions.data() + vertexAt;
+  Vector3* normalAt = m.normals.data() + vertexAt;
+  Color* colorAt = m.colors.data() + vertexAt;
+  Vector2* uvAt = m.uvs.data() + vertexAt;
+  for (size_t j = 0; j < v.size(); ++j) {
+    p[a2] = v[j];
+    const float uvV = Across(p[a2], halfV);
+    for (size_t i = 0; i < u.size(); ++i) {
+      p[a1] = u[i];
+      *position++ = Vector3{p[0], p[1], p[2]} + offset;
+      *normalAt++ = normal;
+      *colorAt++ = color;
+      *uvAt++ = {Across(p[a1], halfU), uvV};
+    }
+  }
+  vertexAt += u.size() * v.size();
+  // An axis-aligned rectangle on steps that only grow (or only shrink): two
+  // opposite corners span the bounds of all its vertices.
+  m.bounds.Encapsulate(m.positions[first]);
+  m.bounds.Encapsulate(m.positions[vertexAt - 1]);
+  uint32_t* index = m.indices.data() + indexAt;
+  const uint32_t stride = static_cast<uint32_t>(u.size());
+  for (uint32_t r = 0; r + 1 < v.size(); ++r)
+    for (uint32_t c = 0; c + 1 < u.size(); ++c) {
+      const uint32_t a = first + r * stride + c;
+      const uint32_t cell[6] = {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride};
+      for (int k = 0; k < 6; k += 3) {
+        index[k] = cell[k];
+        index[k + 1] = cell[k + (flip ? 2 : 1)];
+        index[k + 2] = cell[k + (flip ? 1 : 2)];
+      }
+      index += 6;
+    }
+  indexAt = static_cast<size_t>(index - m.indices.data());
+}
+
+// The faces of a box centred on offset, added to m with vertex colour color.
+void AddBox(Mesh& m, Vector3 offset, Vector3 size, unsigned faces, int zSegments, Color color) {
+  const Vector3 half = size * 0.5f;
+  const int zs = std::max(1, zSegments);
+  // Each face is a grid two vertices wide: one cell per z segment on the faces
+  // along z, a single quad on the front and back.
+  size_t vertices = 0, triangles = 0;
+  for (unsigned bit = 0; bit < 6; ++bit)
+    if (faces & (1u << bit)) {
+      const size_t cells = bit < 4 ? static_cast<size_t>(zs) : 1;  // sides, bottom and top run along z
+      vertices += 2 * (cells + 1);
+      triangles += 2 * cells;
+    }
+  size_t vertexAt = m.positions.size(), indexAt = m.indices.size();
+  m.Reserve(vertices, 3 * triangles);
+  m.positions.resize(vertexAt + vertices);
+  m.normals.resize(vertexAt + vertices);
+  m.colors.resize(vertexAt + vertices);
+  m.uvs.resize(vertexAt + vertices);
+  m.indices.resize(indexAt + 3 * triangles);
+  for (float side : {-1.f, 1.f}) {
+    const unsigned up = side > 0 ? 1u : 0u;  // the bit of the face on this side: the higher of each pair
+    if (faces & (Meshes::kLeft << up))
+      AddPlainBoxFace(m, vertexAt, indexAt, 0, side, half, {half.y, 1}, {half.z, zs}, offset, color);  // y, z
+    if (faces & (Meshes::kBottom << up))
+      AddPlainBoxFace(m, vertexAt, indexAt, 1, side, half, {half.z, zs}, {half.x, 1}, offset, color);  // z, x
+    if (faces & (Meshes::kFront << up))
+      AddPlainBoxFace(m, vertexAt, indexAt, 2, side, half, {half.x, 1}, {half.y, 1}, offset, color);  // x, y
+  }
 }
 
 // Coordinates along one axis of a rounded box: a quarter circle at each end
@@ -126,19 +233,25 @@ MeshRef Meshes::Box(Vector3 size, int zSegments, bool bottom) {
 
 MeshRef Meshes::BoxFaces(Vector3 size, unsigned faces, int zSegments) {
   auto m = std::make_shared<Mesh>();
-  const Vector3 half = size * 0.5f;
-  const int zs = std::max(1, zSegments);
-  auto none = [](Vector3&, Vector3&) {};
-  for (float side : {-1.f, 1.f}) {
-    const unsigned up = side > 0 ? 1u : 0u;  // the bit of the face on this side: the higher of each pair
-    if (faces & (kLeft << up))
-      AddBoxFace(*m, 0, side, half, Even(half.y, 1), Even(half.z, zs), none);  // y, z
-    if (faces & (kBottom << up))
-      AddBoxFace(*m, 1, side, half, Even(half.z, zs), Even(half.x, 1), none);  // z, x
-    if (faces & (kFront << up))
-      AddBoxFace(*m, 2, side, half, Even(half.x, 1), Even(half.y, 1), none);  // x, y
-  }
+  AddBox(*m, {}, size, faces, zSegments, Color::White());
   return Finish(m, "Box");
+}
+
+void Meshes::AppendBoxFaces(Mesh& out, Vector3 center, Vector3 size, unsigned faces, int zSegments,
+                            Color tint) {
+  const size_t first = out.positions.size();
+  // Arrays left short (a mesh built without them) are filled first, as MarkChanged
+  // would, so that each new vertex lines up with its own normal, colour and uv.
+  if (out.normals.size() != first) out.RecalculateNormals();
+  out.colors.resize(first, Color::White());
+  out.uvs.resize(first, Vector2{});
+  const MeshBounds before = out.bounds;
+  // An empty mesh takes the box's bounds: start from a box holding nothing.
+  constexpr float kFar = std::numeric_limits<float>::max();
+  if (first == 0) out.bounds = {{kFar, kFar, kFar}, {-kFar, -kFar, -kFar}};
+  AddBox(out, center, size, faces, zSegments, tint);
+  if (out.positions.empty()) out.bounds = before;
+  ++out.version;
 }
 
 MeshRef Meshes::RoundedBox(Vector3 size, float radius, int cornerSegments, int zSegments) {

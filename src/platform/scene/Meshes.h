@@ -24,6 +24,11 @@ struct Meshes {
     kAllFaces = 63,
   };
   static MeshRef BoxFaces(Vector3 size, unsigned faces, int zSegments = 1);
+  /// Adds those faces of a box centred on center to out, with vertex colour tint:
+  /// what out.Append(*BoxFaces(size, faces, zSegments), a move to center, tint)
+  /// adds, without building and dropping a mesh per box.
+  static void AppendBoxFaces(Mesh& out, Vector3 center, Vector3 size, unsigned faces, int zSegments,
+                             Color tint);
   /// A box whose edges and corners are rounded with radius (clamped to half the
   /// smallest side); cornerSegments steps per quarter circle.
   static MeshRef RoundedBox(Vector3 size, float radius, int cornerSegments = 3, int zSegments = 1);

@@ -3,6 +3,7 @@
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 
 namespace zk::test {

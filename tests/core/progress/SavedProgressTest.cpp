@@ -2,6 +2,7 @@
 
 #include "core/LoadDataGame.h"
 #include "i18n/AllLanguages.h"
+#include "platform/GameObject.h"
 
 namespace zk::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/Ads.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 
 namespace zk::test {

@@ -5,6 +5,7 @@
 #include "core/PageMainGame.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "track/CreatePoolTerrains.h"

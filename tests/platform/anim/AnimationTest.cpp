@@ -2,6 +2,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 

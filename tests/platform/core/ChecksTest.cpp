@@ -6,6 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Check.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 namespace zk::test {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/LiveComponents.h"
 
 namespace zk::test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 namespace zk::test {
 namespace {

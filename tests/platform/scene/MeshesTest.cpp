@@ -158,6 +158,89 @@ TEST(MeshEditing, AppendMovesPartsAndKeepsNormalsUnitUnderScale) {
   EXPECT_NEAR(SignedVolume(merged), 1 + 4, 1e-3);
 }
 
+// AppendBoxFaces is the bulk path of out.Append(*BoxFaces(...), a move, tint):
+// both must leave the same arrays, whatever was in out before.
+struct BoxAppendCase {
+  std::string name;
+  Vector3 center, size;
+  unsigned faces;
+  int zSegments;
+  bool outHasAMesh;  // out already holds a moved sphere
+};
+
+class BoxAppend : public ::testing::TestWithParam<BoxAppendCase> {};
+
+TEST_P(BoxAppend, AddsWhatAppendingTheBuiltBoxAdds) {
+  const BoxAppendCase& c = GetParam();
+  const Color tint{0.5f, 0.25f, 1, 1};
+  Mesh viaAppend, bulk;
+  if (c.outHasAMesh) {
+    MeshRef sphere = Meshes::Sphere(1, 6, 3);
+    const Matrix4x4 moved = Matrix4x4::TRS({0, 3, -2}, Quaternion::Identity(), Vector3::One());
+    viaAppend.Append(*sphere, moved);
+    bulk.Append(*sphere, moved);
+  }
+  viaAppend.Append(*Meshes::BoxFaces(c.size, c.faces, c.zSegments),
+                   Matrix4x4::TRS(c.center, Quaternion::Identity(), Vector3::One()), tint);
+  const uint64_t version = bulk.version;
+  Meshes::AppendBoxFaces(bulk, c.center, c.size, c.faces, c.zSegments, tint);
+
+  EXPECT_GT(bulk.version, version);
+  ASSERT_EQ(bulk.positions.size(), viaAppend.positions.size());
+  ASSERT_EQ(bulk.normals.size(), bulk.positions.size());
+  ASSERT_EQ(bulk.colors.size(), bulk.positions.size());
+  ASSERT_EQ(bulk.uvs.size(), bulk.positions.size());
+  EXPECT_EQ(bulk.indices, viaAppend.indices);
+  for (size_t i = 0; i < bulk.positions.size(); ++i) {
+    EXPECT_NEAR((bulk.positions[i] - viaAppend.positions[i]).Magnitude(), 0, 1e-5f) << "vertex " << i;
+    EXPECT_NEAR((bulk.normals[i] - viaAppend.normals[i]).Magnitude(), 0, 1e-5f) << "vertex " << i;
+    EXPECT_EQ(bulk.colors[i], viaAppend.colors[i]) << "vertex " << i;
+    // Also on a side of no length, where a uv once came out as 0 / 0.
+    ASSERT_TRUE(std::isfinite(bulk.uvs[i].x) && std::isfinite(bulk.uvs[i].y)) << "vertex " << i;
+    EXPECT_NEAR(bulk.uvs[i].x, viaAppend.uvs[i].x, 1e-6f) << "vertex " << i;
+    EXPECT_NEAR(bulk.uvs[i].y, viaAppend.uvs[i].y, 1e-6f) << "vertex " << i;
+  }
+  EXPECT_NEAR((bulk.bounds.min - viaAppend.bounds.min).Magnitude(), 0, 1e-5f);
+  EXPECT_NEAR((bulk.bounds.max - viaAppend.bounds.max).Magnitude(), 0, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxAppend,
+    ::testing::Values(
+        BoxAppendCase{"WholeBoxIntoAnEmptyMesh", {1, 2, 3}, {2, 1, 4}, Meshes::kAllFaces, 1, false},
+        BoxAppendCase{"SplitAlongZAfterAnotherPart", {-4, 0.5f, 30}, {1, 1, 25}, Meshes::kAllFaces, 3, true},
+        BoxAppendCase{"NoBottomNoBack",
+                      {0, 0, 0},
+                      {3, 0.2f, 8},
+                      Meshes::kAllFaces & ~(Meshes::kBottom | Meshes::kBack),
+                      2,
+                      true},
+        BoxAppendCase{"OnlyTheFrontFace", {2, 2, 2}, {1, 1, 1}, Meshes::kFront, 4, false},
+        // A face of zero area (a flat box) keeps the winding it was given.
+        BoxAppendCase{"FlatBox", {0, 1, 0}, {2, 0, 2}, Meshes::kAllFaces, 2, true}),
+    [](const ::testing::TestParamInfo<BoxAppendCase>& i) { return i.param.name; });
+
+TEST(MeshEditing, AppendBoxFacesLinesUpAMeshBuiltWithPositionsOnly) {
+  // A mesh built by hand without normals, colours or uvs: the box's vertices
+  // must still get their own normals and colours, not the earlier vertices'.
+  Mesh m;
+  m.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  m.indices = {0, 2, 1};
+  const Color tint{1, 0, 0, 1};
+  Meshes::AppendBoxFaces(m, {0, 5, 0}, {1, 1, 1}, Meshes::kTop, 1, tint);
+  ASSERT_EQ(m.positions.size(), 3u + 4u);
+  ASSERT_EQ(m.normals.size(), m.positions.size());
+  ASSERT_EQ(m.colors.size(), m.positions.size());
+  ASSERT_EQ(m.uvs.size(), m.positions.size());
+  for (size_t i = 3; i < m.positions.size(); ++i) {
+    EXPECT_NEAR(m.positions[i].y, 5.5f, 1e-6f);
+    EXPECT_NEAR(m.normals[i].y, 1, 1e-6f);
+    EXPECT_EQ(m.colors[i], tint);
+  }
+  EXPECT_EQ(m.colors[0], Color::White());
+  EXPECT_NEAR(m.bounds.max.y, 5.5f, 1e-6f);
+}
+
 TEST(MeshEditing, MarkChangedFillsMissingArraysAndBumpsTheVersion) {
   Mesh m;
   m.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};

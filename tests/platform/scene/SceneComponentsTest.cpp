@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/Light.h"

@@ -14,6 +14,7 @@
 #include "TestSupport.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/services/HttpClient.h"
 
 namespace zk::test {

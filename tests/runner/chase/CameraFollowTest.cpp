@@ -5,6 +5,7 @@
 #include "content/RunCamera.h"
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "runner/CameraController.h"

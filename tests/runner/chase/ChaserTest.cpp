@@ -3,6 +3,7 @@
 #include "content/Chaser.h"
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSource.h"

@@ -10,6 +10,7 @@
 #include "content/characters/Rosters.h"
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "store/ItemAddHero.h"
 
 namespace zk::test {

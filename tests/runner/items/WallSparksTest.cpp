@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "store/PlaySparksSkis.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/RenderSettings.h"
 #include "support/FreshGameState.h"

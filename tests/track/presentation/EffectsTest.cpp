@@ -5,6 +5,7 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSynth.h"
 #include "platform/particles/ParticleSystem.h"

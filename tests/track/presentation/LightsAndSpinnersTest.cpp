@@ -7,6 +7,7 @@
 
 #include "core/Modules.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/RenderSettings.h"
 #include "platform/scene/Sky.h"

@@ -13,6 +13,7 @@
 #include "content/track/TrackEnvironment.h"
 #include "content/track/TrackLook.h"
 #include "content/track/TrackStage.h"
+#include "platform/GameObject.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/CurvedWorld.h"
