@@ -116,7 +116,9 @@ bool TrackRun::Frame() {
   stats_.recycles += recycled;
   CheckChain();
   // Loading made every segment object; a frame that makes another one is a fault.
-  if (stats_.frames % 60 == 0 && PoolObjects() != poolObjects_)
+  // Fewer is not: a coin being pulled by the magnet, or a pickup being taken, leaves
+  // its segment for the scene's root until it is put back.
+  if (stats_.frames % 60 == 0 && PoolObjects() > poolObjects_)
     Problem("the pool has " + std::to_string(PoolObjects()) + " objects, " + std::to_string(poolObjects_) +
             " after loading");
   return recycled;
