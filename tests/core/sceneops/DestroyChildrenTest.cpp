@@ -40,8 +40,9 @@ class Goner : public Behaviour {
 
 class DestroyChildren : public ::testing::Test {
  protected:
-  Engine engine;
+  // Before the engine: its destruction still calls OnDestroy, which writes here.
   std::vector<std::string> destroyed;
+  Engine engine;
   GameObject* parent = nullptr;
   std::vector<Goner*> children;
 
