@@ -28,7 +28,8 @@ bench: build
 # The whole suite in a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer
 # (gcc; its own build folder). Any report fails the test that caused it. Mesa's EGL
 # library and software driver are preloaded so they stay mapped until the leak check
-# (see scripts/sanitize/lsan.supp).
+# (see scripts/sanitize/lsan.supp). The shuffled runs are left to `make test`: order
+# faults show there, and they would double the slowest part of this run.
 SANITIZE_DIR ?= build-sanitize
 SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1:verify_asan_link_order=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitize/lsan.supp \
@@ -39,7 +40,7 @@ sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DZORVIK_SANITIZE=ON > /dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@$(SANITIZER_OPTIONS) LD_PRELOAD="$(strip $(MESA_PRELOAD))" \
-		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) --timeout 1800
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) --timeout 1800 -LE shuffled
 
 # libFuzzer targets (clang, with ASan and UBSan), each run for FUZZ_SECONDS, FUZZ_PARALLEL
 # at once; FUZZ_TARGETS picks some. Findings land in $(FUZZ_DIR)/fuzz-findings/.
