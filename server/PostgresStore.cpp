@@ -15,7 +15,9 @@ constexpr const char* kSchema =
     " win BIGINT NOT NULL DEFAULT 0, lose BIGINT NOT NULL DEFAULT 0,"
     " fail BIGINT NOT NULL DEFAULT 0, reached BIGINT NOT NULL,"
     " PRIMARY KEY (table_name, id_user));"
-    "CREATE INDEX IF NOT EXISTS scores_by_score ON scores (table_name, score DESC, reached);";
+    "CREATE INDEX IF NOT EXISTS scores_by_score ON scores (table_name, score DESC, reached);"
+    "CREATE INDEX IF NOT EXISTS scores_by_country ON scores (table_name, country, score DESC, reached);"
+    "CREATE INDEX IF NOT EXISTS scores_by_wins ON scores (table_name, win DESC, score DESC, reached);";
 
 // Same rule as the SQLite backend: `reached` moves only when the best score rises.
 constexpr const char* kPost =

@@ -85,6 +85,12 @@ std::string ScoreServer::RowsText(const std::vector<ScoreRow>& rows) const {
 }
 
 void ScoreServer::Routes() {
+  // httplib holds a worker for each kept-alive connection; a pool the size of the
+  // cores would let a few idle clients stall everyone else.
+  http_->new_task_queue = [] { return new httplib::ThreadPool(64); };
+  http_->set_tcp_nodelay(true);  // small replies go out at once, not after a delayed ack
+  http_->set_keep_alive_max_count(100);
+  http_->set_keep_alive_timeout(2);
   http_->set_payload_max_length(kMaxBody);
   http_->set_read_timeout(10, 0);
   http_->set_write_timeout(10, 0);

@@ -13,6 +13,8 @@ constexpr const char* kSchema =
     " fail INTEGER NOT NULL DEFAULT 0, reached INTEGER NOT NULL,"
     " PRIMARY KEY (table_name, id_user));"
     "CREATE INDEX IF NOT EXISTS scores_by_score ON scores (table_name, score DESC, reached);"
+    "CREATE INDEX IF NOT EXISTS scores_by_country ON scores (table_name, country, score DESC, reached);"
+    "CREATE INDEX IF NOT EXISTS scores_by_wins ON scores (table_name, win DESC, score DESC, reached);"
     "CREATE TABLE IF NOT EXISTS counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL);"
     "INSERT OR IGNORE INTO counter VALUES (1, 1);";
 
