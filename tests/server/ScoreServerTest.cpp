@@ -426,6 +426,29 @@ TEST_P(ScoreServerTest, AFloodOfPostsIsRefusedWhileListsStillAnswer) {
   EXPECT_TRUE(server_->Alive());
 }
 
+TEST_P(ScoreServerTest, TwoServerProcessesShareOneDatabase) {
+  Start();
+  ServerProcess second({"--database", database_});
+  ASSERT_TRUE(second.Started()) << second.Output();
+  httplib::Client other(second.Url());
+  ExpectDone(PostScore("dev-a", "Ann", "300"));
+  auto reply = other.Post("/PostScoreZK.php", httplib::Params{{"table", "useZorvik"},
+                                                              {"idUser", "dev-a"},
+                                                              {"name", "Ann"},
+                                                              {"avatar", "Null"},
+                                                              {"score", "100"},
+                                                              {"country", "Null"},
+                                                              {"win", "0"},
+                                                              {"lose", "0"},
+                                                              {"fail", "0"}});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "Done");
+  auto list = other.Post("/GetScoreZK.php", httplib::Params{{"table", "useZorvik"}, {"limit", "30"}});
+  ASSERT_TRUE(list);
+  EXPECT_EQ(NamesAndScores(list->body), (Rows{{"Ann", "300"}}))
+      << "the second process lost the first one's best";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreServerTest, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
