@@ -17,13 +17,13 @@ struct GeoPosition {
 
 struct ServiceSettings {
   /// Scheme and host (and port) of the score server, no trailing slash.
-  std::string scoreServer = "http://127.0.0.1:8080";
+  std::string scoreServer = "http://127.0.0.1:8787";
   /// Scheme and host of the reverse-geocoding service.
   std::string geocodingServer = "https://maps.googleapis.com";
   /// Scheme and host of the game's link service (rating, store page).
-  std::string linkServer = "http://127.0.0.1:8080";
+  std::string linkServer = "http://127.0.0.1:8787";
   /// Full address of the privacy-policy page.
-  std::string privacyPolicyUrl = "http://127.0.0.1:8080/privacy.html";
+  std::string privacyPolicyUrl = "http://127.0.0.1:8787/privacy.html";
   /// A locale name ("ja_JP.UTF-8", "vi") whose language the device reports as the system
   /// language; empty: the one of LC_ALL, LC_MESSAGES or LANG.
   std::string systemLocale;
