@@ -10,16 +10,16 @@
 #include "core/Modules.h"
 #include "platform/Log.h"
 #include "platform/anim/Animation.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/ParticleRenderer.h"
 #include "runner/CheckUseSkis.h"
 #include "runner/HeroController.h"
 #include "store/ItemAddHero.h"
 #include "store/ListCharacterUse.h"
 #include "store/PlaySparksSkis.h"
 #include "store/SkisController.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/scene/ParticleRenderer.h"
 
 namespace zk {
 
@@ -97,6 +97,8 @@ PrefabRef CharacterPrefab(const CharacterDef& def) {
     GameObject* ray = GameObject::Create("PointCheckRay", &root->transform);
     ray->transform.SetLocalPosition({0, 1.0f, 0});
     WorldPresentation::AddGroundShadow(*root, *ray);
+    hero->effectCrash = WorldPresentation::CrashBurstTemplate();
+    hero->effectPowerEnd = &WorldPresentation::AddPowerEndEffect(*root);
     // At the start of a run the runner comes from beside the board towards the middle.
     GameObject* show = GameObject::Create("PointShowHero", &root->transform);
     show->transform.SetLocalPosition({-2.2f, 0, -1.2f});
@@ -169,7 +171,8 @@ GameObject* Build(const RosterContent& roster) {
     }
     using ItemModels::Kind;
     for (Kind k : {Kind::shoeLeft, Kind::shoeRight, Kind::magnet, Kind::rocket, Kind::cable})
-      if (GameObject* t = engine.Instantiate(ItemModels::Prefab(k, roster), &holder->transform)) t->SetActive(false);
+      if (GameObject* t = engine.Instantiate(ItemModels::Prefab(k, roster), &holder->transform))
+        t->SetActive(false);
   }
   engine.DontDestroyOnLoad(holder);
   return holder;
