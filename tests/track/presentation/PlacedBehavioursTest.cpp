@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "content/track/TrackGeometry.h"
+#include "content/track/TrackLook.h"
+#include "content/track/TrackStage.h"
 #include "dialogs/AutoDisableMe.h"
 #include "dialogs/CallAniRandom.h"
 #include "dialogs/MenuFixture.h"
@@ -44,6 +48,30 @@ Turn Between(Quaternion from, Quaternion to) {
   const float w = std::fabs(d.w);
   const float s = std::sqrt(std::max(0.f, 1 - w * w));
   return {2 * std::acos(std::min(1.f, w)) * 57.29578f, s > 1e-4f ? std::hypot(d.x, d.y) / s : 0.f};
+}
+
+TEST(SceneryDecorations, EveryPlaceButTheCloudsTurnsSomethingAndNothingSweepsOverTheLanes) {
+  // The outer lanes' bodies reach this far out, with a lane's width to spare.
+  const float laneEdge = TrackGeometry::kLaneWidth + TrackGeometry::kBodyWidth * 0.5f + 1.f;
+  std::map<std::string, int> perLook;
+  for (const SegmentDef& def : TrackStage::GameContent().segments) {
+    if (!def.scenery) continue;
+    const TrackLook& look = LookByName(def.look);
+    for (const TrackGeometry::Spinner& sp : TrackGeometry::Spinners(def, look)) {
+      ++perLook[look.name];
+      ASSERT_NE(sp.rotor, nullptr) << def.code;
+      // The rotor turns about its z axis: its reach is the farthest corner in its xy plane.
+      float reach = 0;
+      for (const Shape& sh : sp.rotor->shapes)
+        reach = std::max(reach, std::hypot(std::fabs(sh.center.x) + sh.size.x * 0.5f,
+                                           std::fabs(sh.center.y) + sh.size.y * 0.5f));
+      EXPECT_GT(std::fabs(sp.at.x) - reach, laneEdge) << def.code;
+      EXPECT_LE(std::fabs(sp.at.z), def.length * 0.5f) << def.code;
+      EXPECT_GT(sp.at.y - (sp.upright ? 0.f : reach), 0.f) << def.code << ": below the ground";
+    }
+  }
+  for (const char* place : {"yard", "city", "harbour"}) EXPECT_GT(perLook[place], 0) << place;
+  EXPECT_EQ(perLook["sky"] + perLook["skydusk"], 0);
 }
 
 class PlacedInRun : public InRun {
