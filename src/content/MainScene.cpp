@@ -11,14 +11,16 @@
 #include "content/SettingsDialog.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
-#include "dialogs/MessageSetting.h"
 #include "content/characters/ItemModels.h"
 #include "content/characters/Rosters.h"
+#include "content/track/TrackEnvironment.h"
+#include "content/track/TrackStage.h"
 #include "core/MessageBonusFirst.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/PageReturn.h"
 #include "dialogs/CheckActiveMain.h"
+#include "dialogs/MessageSetting.h"
 #include "dialogs/PlayAudioOnEnable.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
@@ -30,12 +32,10 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "content/track/TrackEnvironment.h"
-#include "content/track/TrackStage.h"
 #include "runner/HeroController.h"
-#include "track/TrackHooks.h"
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
+#include "track/TrackHooks.h"
 
 namespace zk {
 
@@ -98,18 +98,25 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
 
   // Stock counters along the top.
   Image& keys = Panel("parentKey", &menu.transform, Anchor::TopRight, {-16, -16}, {120, 48}, Palette::kPanel);
-  Panel("IconKey", &keys.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Key(64));
-  page.textKey = &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  WorldPresentation::AddIdleAnimation(
+      Panel("IconKey", &keys.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Key(64))
+          .gameObject());
+  page.textKey =
+      &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
   page.parentKey = &keys.gameObject();
   Button& keyPlus = MakeButton("ButtonKeyMenu", &menu.transform, Anchor::TopRight, {-140, -20}, {40, 40},
                                Palette::kGreen, "+", &page, "ButtonKeyMenuClick", 28);
   (void)keyPlus;
-  Image& skis = Panel("parentSkis", &menu.transform, Anchor::TopRight, {-16, -72}, {120, 48}, Palette::kPanel);
-  Panel("IconSkis", &skis.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Hoverboard(64));
-  page.textSkis = &Label("textSkis", &skis.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  Image& skis =
+      Panel("parentSkis", &menu.transform, Anchor::TopRight, {-16, -72}, {120, 48}, Palette::kPanel);
+  WorldPresentation::AddIdleAnimation(Panel("IconSkis", &skis.transform(), Anchor::Left, {6, 0}, {36, 36},
+                                            Color::White(), Pictures::Hoverboard(64))
+                                          .gameObject());
+  page.textSkis =
+      &Label("textSkis", &skis.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
   page.parentSkis = &skis.gameObject();
-  MakeButton("ButtonSkisMenu", &menu.transform, Anchor::TopRight, {-140, -76}, {40, 40}, Palette::kGreen, "+", &page,
-             "ButtonSkisMenuClick", 28);
+  MakeButton("ButtonSkisMenu", &menu.transform, Anchor::TopRight, {-140, -76}, {40, 40}, Palette::kGreen, "+",
+             &page, "ButtonSkisMenuClick", 28);
   IconButton("ButtonSetting", &menu.transform, Anchor::TopLeft, {16, -16}, {56, 56}, Palette::kPanel,
              Pictures::Gear(64), &page, "ButtonSettingClick");
 
@@ -118,17 +125,18 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   page.textNoteGetFree = &free.gameObject();
 
   // Missions and challenge on the left.
-  page.textButMission = &MakeButton("ButtonMissions", &menu.transform, Anchor::Left, {16, 120}, {150, 50},
-                                    Palette::kPink, En(AllLanguages::menuMissions), &page, "ButtonMissionsClick", 18)
-                             .transform()
-                             .Find("Text")
-                             ->gameObject();
-  page.textButChallenge = &MakeButton("ButtonChallenge", &menu.transform, Anchor::Left, {16, 60}, {150, 50},
-                                      Palette::kPink, En(AllLanguages::menuChallenge), &page, "ButtonChallengeClick",
-                                      18)
-                               .transform()
-                               .Find("Text")
-                               ->gameObject();
+  page.textButMission =
+      &MakeButton("ButtonMissions", &menu.transform, Anchor::Left, {16, 120}, {150, 50}, Palette::kPink,
+                  En(AllLanguages::menuMissions), &page, "ButtonMissionsClick", 18)
+           .transform()
+           .Find("Text")
+           ->gameObject();
+  page.textButChallenge =
+      &MakeButton("ButtonChallenge", &menu.transform, Anchor::Left, {16, 60}, {150, 50}, Palette::kPink,
+                  En(AllLanguages::menuChallenge), &page, "ButtonChallengeClick", 18)
+           .transform()
+           .Find("Text")
+           ->gameObject();
   page.textButUpVideo = &MakeButton("ButtonUpVideo", &menu.transform, Anchor::Left, {16, 0}, {150, 50},
                                     Palette::kPanelLight, En(AllLanguages::menuUpVideo), nullptr, "", 16)
                              .transform()
@@ -150,41 +158,48 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   };
   float x = -171;
   for (const Entry& e : entries) {
-    Button& b = MakeButton(e.name, &menu.transform, Anchor::Bottom, {x, 28}, {108, 64}, e.color, En(*e.text), &page,
-                           e.method, 20);
+    Button& b = MakeButton(e.name, &menu.transform, Anchor::Bottom, {x, 28}, {108, 64}, e.color, En(*e.text),
+                           &page, e.method, 20);
     *e.label = &b.transform().Find("Text")->gameObject();
     x += 114;
   }
   // One line each: a long word in some languages would otherwise break in the middle.
-  for (Ref<GameObject>* label : {&page.textButMission, &page.textButChallenge, &page.textButUpVideo,
-                                 &page.textButTopRun, &page.textButHero, &page.textButShop, &page.textButOnline})
-    if (auto* text = (*label)->GetComponent<Text>()) text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  for (Ref<GameObject>* label :
+       {&page.textButMission, &page.textButChallenge, &page.textButUpVideo, &page.textButTopRun,
+        &page.textButHero, &page.textButShop, &page.textButOnline})
+    if (auto* text = (*label)->GetComponent<Text>())
+      text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 }
 
 void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   GameObject& run = Element("containUIPlay", canvas, Anchor::Stretch, {0, 0}, {}).gameObject();
   page.containUIPlay = &run;
 
-  Image& scoreBox = Panel("PanelScore", &run.transform, Anchor::TopRight, {-12, -12}, {200, 52}, Palette::kPanel);
+  Image& scoreBox =
+      Panel("PanelScore", &run.transform, Anchor::TopRight, {-12, -12}, {200, 52}, Palette::kPanel);
   page.textScorePlay =
-      &Label("textScorePlay", &scoreBox.transform(), Anchor::Center, {0, 0}, {190, 46}, "0000000", 30).gameObject();
-  Image& xBox = Panel("PanelXPoint", &run.transform, Anchor::TopRight, {-220, -14}, {60, 48}, Palette::kAccent);
+      &Label("textScorePlay", &scoreBox.transform(), Anchor::Center, {0, 0}, {190, 46}, "0000000", 30)
+           .gameObject();
+  Image& xBox =
+      Panel("PanelXPoint", &run.transform, Anchor::TopRight, {-220, -14}, {60, 48}, Palette::kAccent);
   page.textXPointPlay =
       &Label("textXPointPlay", &xBox.transform(), Anchor::Center, {0, 0}, {56, 44}, "x1", 24, Palette::kPanel)
            .gameObject();
-  Image& coinBox = Panel("PanelCoin", &run.transform, Anchor::TopRight, {-12, -72}, {150, 46}, Palette::kPanel);
+  Image& coinBox =
+      Panel("PanelCoin", &run.transform, Anchor::TopRight, {-12, -72}, {150, 46}, Palette::kPanel);
   Panel("IconCoin", &coinBox.transform(), Anchor::Left, {6, 0}, {34, 34}, Color::White(), Pictures::Coin(64));
   page.textCoinPlay =
       &Label("textCoinPlay", &coinBox.transform(), Anchor::Right, {-10, 0}, {100, 40}, "0", 26).gameObject();
 
-  Button& pause = IconButton("ButtonPause", &run.transform, Anchor::TopLeft, {14, -14}, {60, 60}, Palette::kPanel,
-                             Pictures::Pause(64), &page, "ButtonPauseGameClick");
+  Button& pause = IconButton("ButtonPause", &run.transform, Anchor::TopLeft, {14, -14}, {60, 60},
+                             Palette::kPanel, Pictures::Pause(64), &page, "ButtonPauseGameClick");
   page.buttonPause = &pause.gameObject();
 
   // The rival still to beat.
   Image& rival = Panel("panelHighScoreNow", &run.transform, Anchor::Top, {0, -84}, {200, 44}, Palette::kPink);
+  WorldPresentation::AddAvatarSlot(rival.gameObject(), {4, 0}, 38);
   page.textHighScore =
-      &Label("textHighScore", &rival.transform(), Anchor::Center, {0, 0}, {190, 40}, "0", 24).gameObject();
+      &Label("textHighScore", &rival.transform(), Anchor::Center, {20, 0}, {150, 40}, "0", 24).gameObject();
   page.panelHighScoreNow = &rival.gameObject();
   rival.gameObject().SetActive(false);
 
@@ -195,7 +210,8 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.containMesItems = &mesItems.gameObject();
 
   // The in-run buy buttons stand in a column on a floor at the holder's origin.
-  RectTransform& buyHolder = Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
+  RectTransform& buyHolder =
+      Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
   buyHolder.Set({1, 0}, {1, 0}, {0.5f, 0}, {-60, 110}, {96, 260});
   page.containButtonBuy = &buyHolder.gameObject();
   GameObject* buyTemplate = Engine::Current().Instantiate(ButtonItemBuyTemplate(), &run.transform);
@@ -203,7 +219,8 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
       &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
-  for (auto [field, right] : {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
+  for (auto [field, right] :
+       {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
     GameObject* panel = Engine::Current().Instantiate(CountdownPanelTemplate(right), &run.transform);
     panel->name = right ? "panelShowEatItemsRight" : "panelShowEatItemsLeft";
     panel->SetActive(false);
@@ -211,12 +228,14 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   }
 
   // The tutorial's hint: text, a turning arrow and the head-start icon.
-  GameObject& guide = Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
+  GameObject& guide =
+      Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
   // The hint never takes a touch: the turned arrow lies over the middle of the screen,
   // where swipes start.
   Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent)
       .raycastTarget = false;
-  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(), Pictures::Arrow(96))
+  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(),
+        Pictures::Arrow(96))
       .raycastTarget = false;
   Image& icon = Panel("IconItemBuy", &guide.transform, Anchor::Bottom, {120, 10}, {64, 64}, Color::White(),
                       Pictures::Disc(64));
@@ -225,9 +244,12 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.panelGameGuide = &guide;
   guide.SetActive(false);
 
-  for (auto [field, name] : {std::pair{&page.panelViewEnemy, "panelViewEnemy"}, {&page.panelMissions, "panelMissions"},
-                             {&page.panelChallenge, "panelChallenge"}, {&page.panelBonus, "panelBonus"},
-                             {&page.panelCrackGlass, "panelCrackGlass"}, {&page.panelBGEffectBonus, "panelBGEffectBonus"},
+  for (auto [field, name] : {std::pair{&page.panelViewEnemy, "panelViewEnemy"},
+                             {&page.panelMissions, "panelMissions"},
+                             {&page.panelChallenge, "panelChallenge"},
+                             {&page.panelBonus, "panelBonus"},
+                             {&page.panelCrackGlass, "panelCrackGlass"},
+                             {&page.panelBGEffectBonus, "panelBGEffectBonus"},
                              {&page.panelTextEffectBonus, "panelTextEffectBonus"},
                              {&page.panelTextEffectWinLose, "panelTextEffectWinLose"},
                              {&page.parentResultOnline, "parentResultOnline"}}) {
@@ -235,8 +257,9 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     o.SetActive(false);
     *field = &o;
   }
-  // The bonus banner sounds whenever it appears.
+  // The bonus banner sounds whenever it appears, and hides itself at the end of its run.
   page.panelTextEffectBonus->AddComponent<PlayAudioOnEnable>();
+  WorldPresentation::BuildBonusBanner(*page.panelTextEffectBonus);
   run.SetActive(false);
 }
 
@@ -269,9 +292,8 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
 
   // Dialogs that only close for now get a close button so a player is never stuck.
-  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox,
-                               &page.challengeBox, &page.rateBox, &page.shareFBBox,
-                               &page.inviteFBBox, &page.findOpponentsBox}) {
+  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox, &page.challengeBox,
+                               &page.rateBox, &page.shareFBBox, &page.inviteFBBox, &page.findOpponentsBox}) {
     Transform* frame = (*box)->transform.Find("Box");
     Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
                                En(AllLanguages::menuCancel), nullptr, "", 24);
@@ -319,6 +341,9 @@ void BuildMainScene() {
   auto* environment = mainCamera->AddComponent<TrackEnvironment>();
   environment->track = track;
   environment->SetScenes(TrackStage::GameContent());
+  TrackHooks::showMessageBonusRoad = [](int) {
+    if (GameObject* banner = Modules::panelTextEffectBonus) WorldPresentation::ShowBonusBanner(*banner);
+  };
   TrackHooks::groundNear = [] {
     auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
     return hero ? hero->GetGroundNear() : 0.f;
@@ -353,17 +378,22 @@ void BuildMainScene() {
   // The power-up models are templates of the roster, kept across scenes.
   if (GameObject* roster = Rosters::Build()) {
     using ItemModels::Kind;
-    for (auto [field, kind] : {std::pair{&page->itemShoeLeft, Kind::shoeLeft}, {&page->itemShoeRight, Kind::shoeRight},
-                               {&page->itemMagnet, Kind::magnet}, {&page->itemRocket, Kind::rocket},
+    for (auto [field, kind] : {std::pair{&page->itemShoeLeft, Kind::shoeLeft},
+                               {&page->itemShoeRight, Kind::shoeRight},
+                               {&page->itemMagnet, Kind::magnet},
+                               {&page->itemRocket, Kind::rocket},
                                {&page->itemCable, Kind::cable}})
       if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
   }
 
-  page->containHeroConstruct = BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters),
-                                         Color::FromBytes(40, 30, 90));
-  page->containAchievement = BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
-  page->containShopItem = BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
-  page->containHighScore = BuildPage("containHighScore", En(AllLanguages::playHighScore), Color::FromBytes(110, 40, 80));
+  page->containHeroConstruct =
+      BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
+  page->containAchievement =
+      BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
+  page->containShopItem =
+      BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
+  page->containHighScore =
+      BuildPage("containHighScore", En(AllLanguages::playHighScore), Color::FromBytes(110, 40, 80));
   page->containOpenBox = BuildPage("containOpenBox", "?", Color::FromBytes(90, 60, 20));
 
   GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);

@@ -1,23 +1,39 @@
 #include "content/WorldPresentation.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "content/UiKit.h"
+#include "core/Modules.h"
+#include "dialogs/AutoDisableMe.h"
+#include "dialogs/CallAniRandom.h"
 #include "dialogs/DebugController.h"
+#include "dialogs/DisableMe.h"
+#include "i18n/AllLanguages.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSynth.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/BlobShadow.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Meshes.h"
 #include "platform/scene/ParticleRenderer.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Gradient.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "track/ChangeHeightFog.h"
 #include "track/ChangeLightFence.h"
 #include "track/CurvedController.h"
+#include "track/DestroyParticle.h"
+#include "track/PlayParticle.h"
 #include "track/RotateParticleSpeed.h"
+#include "track/RotateQuads.h"
 #include "track/RotateSkyBox.h"
 #include "track/ShadowFixed.h"
 
@@ -113,6 +129,163 @@ void AddGroundShadow(GameObject& figure, GameObject& probe) {
   shadow->fakeShadow = BlobShadowTemplate();
   shadow->pointRaycast = &probe;
   shadow->colliderAllow = LayerMask::GetMask({"KVL-Terrain"});
+}
+
+PrefabRef CrashBurstTemplate() {
+  static const PrefabRef prefab = MakePrefab("CrashBurst", [] {
+    GameObject* o = GameObject::Create("CrashBurst");
+    // Thrown up and back towards the camera, falling again within the second.
+    o->transform.SetLocalEulerAngles({-60, 180, 0});
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->looping = false;
+    p->duration = 0.5f;
+    p->startLifetime = 0.8f;
+    p->startSpeed = 9;
+    p->startSize = 0.35f;
+    p->startColor = Color::FromBytes(255, 196, 64);
+    p->gravityModifier = 1.5f;
+    p->rateOverTime = 0;
+    p->bursts = {{0, 24}};
+    p->coneAngle = 50;
+    p->simulationSpace = ParticleSimulationSpace::World;
+    p->seed = 31;
+    o->AddComponent<ParticleRenderer>()->fadeOutFraction = 0.4f;
+    using namespace AudioSynth;
+    static const AudioClipRef crunch =
+        Mix("CrashBurst",
+            {WithEnvelope(*Noise("n", 0.45f, 0.5f, 17), {0.002f, 0.08f, 0.25f, 0.3f}),
+             WithEnvelope(*Sweep("t", Waveform::Square, 160, 40, 0.35f, 0.25f), {0.002f, 0.1f, 0.4f, 0.2f})});
+    auto* burst = o->AddComponent<DestroyParticle>();
+    burst->sound = crunch;
+    // Past the longest particle life.
+    burst->timeMore = 0.8f;
+    return o;
+  });
+  return prefab;
+}
+
+GameObject& AddPowerEndEffect(GameObject& runner) {
+  GameObject* group = GameObject::Create("EffectPowerEnd", &runner.transform);
+  group->transform.SetLocalPosition({0, 1.1f, 0});
+  // Sparkles rising around the body, then a ring of them falling away.
+  struct Spray {
+    const char* name;
+    Vector3 euler;
+    float speed, cone;
+    Color color;
+    int count;
+  };
+  for (const Spray& s : {Spray{"Sparkles", {-90, 0, 0}, 3.5f, 35, Color::FromBytes(120, 230, 255), 18},
+                         Spray{"Ring", {90, 0, 0}, 2.5f, 85, Color::FromBytes(255, 255, 255), 14}}) {
+    GameObject* child = GameObject::Create(s.name, &group->transform);
+    child->transform.SetLocalEulerAngles(s.euler);
+    auto* p = child->AddComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->looping = false;
+    p->duration = 0.4f;
+    p->startLifetime = 0.6f;
+    p->startSpeed = s.speed;
+    p->startSize = 0.18f;
+    p->startColor = s.color;
+    p->rateOverTime = 0;
+    p->bursts = {{0, s.count}};
+    p->coneAngle = s.cone;
+    p->seed = 41;
+    child->AddComponent<ParticleRenderer>()->fadeOutFraction = 0.5f;
+  }
+  using namespace AudioSynth;
+  static const AudioClipRef chime = WithEnvelope(
+      *Sweep("PowerEnd", Waveform::Triangle, 1320, 440, 0.35f, 0.3f), {0.005f, 0.1f, 0.5f, 0.2f});
+  auto* play = group->AddComponent<PlayParticle>();
+  play->audioPlay = chime;
+  return *group;
+}
+
+void AddIdleAnimation(GameObject& prop) {
+  static const AnimatorControllerRef controller = [] {
+    auto clip = std::make_shared<AnimationClip>("PropIdle", 0.7f);
+    clip->EulerKey("", 0, {0, 0, 0})
+        .EulerKey("", 0.15f, {0, 0, 14})
+        .EulerKey("", 0.35f, {0, 0, -12})
+        .EulerKey("", 0.55f, {0, 0, 6})
+        .EulerKey("", 0.7f, {0, 0, 0});
+    clip->ScaleKey("", 0, {1, 1, 1}).ScaleKey("", 0.2f, {1.2f, 1.2f, 1}).ScaleKey("", 0.7f, {1, 1, 1});
+    // The rest pose is held, not left as it is: a wiggle cut short by leaving the
+    // main screen starts again upright.
+    auto rest = std::make_shared<AnimationClip>("PropRest", 1);
+    rest->EulerKey("", 0, {0, 0, 0}).ScaleKey("", 0, {1, 1, 1});
+    auto c = std::make_shared<AnimatorController>("PropIdle");
+    c->AddState("Rest", rest, true);
+    c->AddState("Play", clip);
+    c->AddTransition("Rest", "Play", "TriPlay");
+    c->AddEndTransition("Play", "Rest");
+    return c;
+  }();
+  auto* animator = prop.AddComponent<Animator>();
+  animator->SetController(controller);
+  auto* idle = prop.AddComponent<CallAniRandom>();
+  idle->myAnimator = animator;
+  idle->timeRandom = {3, 8};
+}
+
+void BuildBonusBanner(GameObject& banner) {
+  for (int line = 0; line < 2; ++line) {
+    Text& t = UiKit::Label(std::to_string(line), &banner.transform, UiKit::Anchor::Center,
+                           {0, line == 0 ? 26.f : -26.f}, {440, 56}, "", 46);
+    auto* shade = t.gameObject().AddComponent<Gradient>();
+    shade->SetStartColor(Color::White());
+  }
+  static const AnimatorControllerRef controller = [] {
+    // Pops in, holds while the road begins, fades, and hides the banner at its end.
+    auto clip = std::make_shared<AnimationClip>("TextEffectBonusRoadRun", 2.2f);
+    clip->ScaleKey("", 0, {0.2f, 0.2f, 1})
+        .ScaleKey("", 0.25f, {1.15f, 1.15f, 1})
+        .ScaleKey("", 0.4f, {1, 1, 1});
+    clip->AlphaKey("0", 1.8f, 1).AlphaKey("0", 2.2f, 0).AlphaKey("1", 1.8f, 1).AlphaKey("1", 2.2f, 0);
+    clip->Event(2.2f, "DisableObjects");
+    auto c = std::make_shared<AnimatorController>("BonusBanner");
+    c->AddEmptyState("Rest", 1, true);
+    c->AddState("TextEffectBonusRoadRun", clip);
+    return c;
+  }();
+  banner.AddComponent<Animator>()->SetController(controller);
+  banner.AddComponent<DisableMe>();
+  banner.SetActive(false);
+}
+
+void ShowBonusBanner(GameObject& banner) {
+  banner.SetActive(true);
+  const size_t lang = static_cast<size_t>(std::max(Modules::indexLanguage, 0));
+  const Texts* lines[] = {&AllLanguages::playBonus, &AllLanguages::playRoad};
+  for (int line = 0; line < 2; ++line) {
+    Transform* t = banner.transform.Find(std::to_string(line));
+    Text* text = t ? t->gameObject().GetComponent<Text>() : nullptr;
+    if (!text) continue;
+    const Texts& words = *lines[line];
+    text->SetText(lang < words.size() ? words[lang] : words[0]);
+    text->SetFont(FontRegistry::Default().LanguageFont(static_cast<int>(lang), FontSlot::A));
+    text->SetColor(Color::White());
+    if (auto* shade = t->gameObject().GetComponent<Gradient>())
+      shade->SetEndColor(Color::FromBytes(255, 150, 0));
+  }
+  if (auto* animator = banner.GetComponent<Animator>()) animator->Play("TextEffectBonusRoadRun");
+}
+
+void AddAvatarSlot(GameObject& panel, Vector2 offset, float size) {
+  Image& avatar = UiKit::Panel("Avatar", &panel.transform, UiKit::Anchor::Left, offset, {size, size},
+                               Color::White(), nullptr);
+  // No picture until the download brings one; the rounded panel is only the slot.
+  avatar.SetPicture(nullptr);
+  avatar.SetColor(Color(1, 1, 1, 0.25f));
+  // Four dots on a square: a turning quad reads as the wait ring.
+  RectTransform& ring = UiKit::Element("AvatarWait", &avatar.transform(), UiKit::Anchor::Center, {0, 0},
+                                       {size * 0.6f, size * 0.6f});
+  const float d = size * 0.16f, r = size * 0.22f;
+  for (Vector2 at : {Vector2{0, r}, Vector2{r, 0}, Vector2{0, -r}, Vector2{-r, 0}})
+    UiKit::Panel("Dot", &ring.transform(), UiKit::Anchor::Center, at, {d, d}, UiKit::Palette::kAccent)
+        .raycastTarget = false;
+  ring.gameObject().AddComponent<RotateQuads>()->speedRotate = -240;
+  ring.gameObject().AddComponent<AutoDisableMe>()->imageCheck = &avatar;
 }
 
 GameObject& BuildDebugOverlay() {

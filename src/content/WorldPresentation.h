@@ -25,6 +25,21 @@ void AddFenceLight(GameObject& fence);
 PrefabRef BlobShadowTemplate();
 /// A blob shadow on the ground under the figure, probed from probe (see ShadowFixed).
 void AddGroundShadow(GameObject& figure, GameObject& probe);
+/// The burst of a frontal crash: debris thrown up with a crunch; the copy removes
+/// itself once its particles are done.
+PrefabRef CrashBurstTemplate();
+/// A replayable sparkle and chime (a PlayParticle group) on the runner for a power-up
+/// running out.
+GameObject& AddPowerEndEffect(GameObject& runner);
+/// A main-screen prop that now and then wiggles (CallAniRandom's "TriPlay").
+void AddIdleAnimation(GameObject& prop);
+/// The bonus-road banner's two lines and its run, at whose end it hides itself.
+void BuildBonusBanner(GameObject& banner);
+/// Shows the bonus-road banner in the current language and plays its run.
+void ShowBonusBanner(GameObject& banner);
+/// A picture slot named "Avatar" with a turning wait ring over it that hides
+/// itself once the picture has arrived.
+void AddAvatarSlot(GameObject& panel, Vector2 offset, float size);
 /// A root canvas above everything with the debug label "TextDebug", hidden until F3.
 GameObject& BuildDebugOverlay();
 

@@ -146,6 +146,10 @@ void HeroController::DispatchContact(const Collision& collision) {
       }
       if (!b) return;
       Modules::PlayAudioClipFree(Modules::audioColliderDie);
+      // Thrown from the runner's chest, where it meets the obstacle.
+      if (effectCrash)
+        if (GameObject* burst = Engine::Current().Instantiate(effectCrash))
+          burst->transform.SetPosition(transform().Position() + Vector3{0, 1.2f, 0.6f});
       ColliderWithBarrier(b->typeFalling);
       return;
     case TypeCollider::slower:

@@ -9,6 +9,7 @@
 // of its own in the fixed steps; contacts arrive after them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class CameraController;
 class Collider;
 class EnemyController;
 class GameObject;
+class Prefab;
 class Rigidbody;
 struct Collision;
 
@@ -83,6 +85,10 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   Ref<GameObject> mySkis;
   /// Carries the body collider; squashed while rolling.
   Ref<GameObject> myCollider;
+  /// Thrown at a frontal crash (it removes itself); none when not set.
+  std::shared_ptr<const Prefab> effectCrash;
+  /// The replayable effect group (PlayParticle) for a power-up running out.
+  Ref<GameObject> effectPowerEnd;
 
   // ---- collider rest values (taken when the object is created) ----
   float originScaleY = 1.0f, originScaleX = 1.0f, originPointY = 0.5f;

@@ -7,6 +7,7 @@
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/ui/Image.h"
 #include "runner/HeroController.h"
+#include "track/PlayParticle.h"
 
 namespace zk {
 
@@ -75,6 +76,8 @@ void PanelShowUseItem::DestroyPanel() {
       // A flight ends at its apex once its panel is gone.
       default: break;
     }
+    if (GameObject* group = hero->effectPowerEnd)
+      if (auto* effect = group->GetComponent<PlayParticle>()) effect->Play(false);
   }
   if (Transform* holder = transform().Parent()) {
     for (Transform* c : holder->Children()) {

@@ -98,6 +98,8 @@ PrefabRef CharacterPrefab(const CharacterDef& def) {
     GameObject* ray = GameObject::Create("PointCheckRay", &root->transform);
     ray->transform.SetLocalPosition({0, 1.0f, 0});
     WorldPresentation::AddGroundShadow(*root, *ray);
+    hero->effectCrash = WorldPresentation::CrashBurstTemplate();
+    hero->effectPowerEnd = &WorldPresentation::AddPowerEndEffect(*root);
     // At the start of a run the runner comes from beside the board towards the middle.
     GameObject* show = GameObject::Create("PointShowHero", &root->transform);
     show->transform.SetLocalPosition({-2.2f, 0, -1.2f});

@@ -16,6 +16,7 @@
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/ItemInformation.h"
+#include "track/RotateQuads.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackCheck.h"
 
@@ -29,6 +30,7 @@ struct SegmentParts {
   TrackVisual deck, surroundings, coin;
   std::vector<std::pair<Vector3, TrackVisual>> pieces;
   std::vector<TrackVisual> obstacles, lamps, walls, pickups;
+  std::vector<std::pair<TrackGeometry::Spinner, TrackVisual>> spinners;
 };
 
 const char* ObstacleName(ObstacleKind kind) {
@@ -77,6 +79,10 @@ std::shared_ptr<const SegmentParts> MakeParts(const SegmentDef& def) {
     const ShapeListRef sides = TrackGeometry::Surroundings(def, look);
     TrackGeometry::CollectGround(*sides, {}, def.length, drawn, solid);
     parts->surroundings = TrackMeshes::Make(sides);
+    // Every spinner of a segment kind shares the first one's rotor meshes.
+    for (const TrackGeometry::Spinner& sp : TrackGeometry::Spinners(def, look))
+      parts->spinners.push_back(
+          {sp, parts->spinners.empty() ? TrackMeshes::Make(sp.rotor) : parts->spinners.front().second});
   }
   for (const std::string& hole : TrackCheck::GroundHoles(def, drawn, solid)) Log::Error(hole);
   parts->coin = TrackMeshes::Make(TrackGeometry::Coin(look));
@@ -114,6 +120,16 @@ GameObject* Build(const SegmentParts& parts) {
   }
   if (!parts.surroundings.Empty())
     info->objectTwoSide = WithShapes(Group("TwoSide", *root), parts.surroundings);
+  // With the scenery, so that the lowest effect level hides them too.
+  if (GameObject* sides = info->objectTwoSide)
+    for (const auto& [sp, visual] : parts.spinners) {
+      GameObject* holder = Group("Spinner", *sides);
+      holder->transform.SetLocalPosition(sp.at);
+      // A sign turns about the up axis: the holder lays the rotor's z axis upright.
+      if (sp.upright) holder->transform.SetLocalEulerAngles({-90, 0, 0});
+      GameObject* rotor = WithShapes(Group("Rotor", *holder), visual);
+      rotor->AddComponent<RotateQuads>()->speedRotate = sp.speed;
+    }
 
   GameObject* fixed = Group("Fixed", *root, barrierLayer);
   GameObject* walls = Group("Walls", *root, barrierLayer);

@@ -31,6 +31,20 @@ class TrackGeometry {
                                                                   const TrackLook& look);
   /// Side scenery (buildings, cranes, ships, clouds ...); shown unless effects are reduced.
   static ShapeListRef Surroundings(const SegmentDef& segment, const TrackLook& look);
+
+  /// A turning part of the scenery (a wind turbine's rotor, a sign on a pole); its stand
+  /// is part of Surroundings. The rotor turns about its own z axis.
+  struct Spinner {
+    /// Centre of the rotor, segment space.
+    Vector3 at;
+    /// Turns about the world's up axis (a sign) rather than the track's direction (a rotor).
+    bool upright = false;
+    /// Degrees per second.
+    float speed = 60;
+    ShapeListRef rotor;
+  };
+  /// The spinning decorations along a segment's open sides; none above the clouds.
+  static std::vector<Spinner> Spinners(const SegmentDef& segment, const TrackLook& look);
   /// An obstacle centred on its lane, its base at y = 0, its middle at z = 0.
   static ShapeListRef Obstacle(const ObstacleDef& obstacle, const TrackLook& look, int seed);
   /// The lamps of a train driving towards the runner (shown when it sounds its horn).

@@ -46,7 +46,65 @@ void Row(const SegmentDef& s, float a, float b, float minW, float maxW, float ga
   }
 }
 
+/// The spinning decorations of a segment: their rotors into spinners and their
+/// stands into stands (either may be null). One per open stretch long enough: a
+/// wind turbine over the sheds and the container stacks, a turning sign on a pole
+/// by the pavement in town. Few triangles each: every pooled segment has them.
+void LaySpinners(const SegmentDef& s, const TrackLook& look, std::vector<TrackGeometry::Spinner>* spinners,
+                 ShapeList* stands) {
+  if (look.name == "sky" || look.name == "skydusk") return;
+  const bool city = look.name == "city", harbour = look.name == "harbour";
+  const float half = s.length * 0.5f;
+  const std::string& k = s.code;
+  ShapeListRef rotor;
+  if (spinners) {
+    auto r = std::make_shared<ShapeList>();
+    if (city) {
+      // Seen from the track it shows one face, then the other.
+      r->Box({0, 0.06f, 0}, {2.4f, 0.08f, 1.3f}, look.neonA, true);
+      r->Box({0, -0.06f, 0}, {2.4f, 0.08f, 1.3f}, look.neonB, true);
+      r->Box({0, 0, -0.72f}, {2.5f, 0.2f, 0.14f}, look.metal);
+    } else {
+      const Color blade = Color::FromBytes(238, 240, 244);
+      r->Box({0, 0, 0}, {9.f, 0.6f, 0.2f}, blade);
+      r->Box({0, 0, 0}, {0.6f, 9.f, 0.2f}, blade);
+      r->Box({0, 0, 0.35f}, {1.1f, 1.1f, 0.7f}, look.metal);
+    }
+    rotor = r;
+  }
+  int i = 0;
+  for (auto [a, b] : OpenStretches(s)) {
+    if (b - a < 16.f) continue;
+    const float z = a + (b - a) * (0.3f + 0.4f * Vary(k, 700 + i)) - half;
+    const float side = harbour || Vary(k, 710 + i) < 0.5f ? 1.f : -1.f;
+    ++i;
+    TrackGeometry::Spinner sp;
+    sp.rotor = rotor;
+    sp.speed = (city ? 70.f : 50.f) + 40.f * Vary(k, 720 + i);
+    if (city) {
+      sp.at = {side * 11.9f, 9.9f, z};
+      sp.upright = true;
+      if (stands) stands->Box({side * 11.9f, 4.6f, z}, {0.25f, 9.2f, 0.25f}, look.metal);
+    } else {
+      // Above the sheds' roofs and the stacks' gantry, clear of the overhead line.
+      const float x = side * (harbour ? 24.f : 22.f), hub = harbour ? 26.f : 22.f;
+      sp.at = {x, hub, z};
+      if (stands) {
+        stands->Box({x, hub * 0.5f, z + 1.f}, {0.7f, hub, 0.7f}, look.metal);
+        stands->Box({x, hub, z + 1.2f}, {1.2f, 1.2f, 2.2f}, Shade(look.metal, 1.2f));
+      }
+    }
+    if (spinners) spinners->push_back(sp);
+  }
+}
+
 }  // namespace
+
+std::vector<TrackGeometry::Spinner> TrackGeometry::Spinners(const SegmentDef& s, const TrackLook& look) {
+  std::vector<Spinner> out;
+  LaySpinners(s, look, &out, nullptr);
+  return out;
+}
 
 ShapeListRef TrackGeometry::Surroundings(const SegmentDef& s, const TrackLook& look) {
   auto out = std::make_shared<ShapeList>();
@@ -58,6 +116,7 @@ ShapeListRef TrackGeometry::Surroundings(const SegmentDef& s, const TrackLook& l
     SkySides(*out, s, look);
   else
     YardSides(*out, s, look);
+  LaySpinners(s, look, nullptr, out.get());
   return out;
 }
 
