@@ -323,6 +323,7 @@ void BuildMainScene() {
     auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
     return hero ? hero->GetGroundNear() : 0.f;
   };
+  TrackHooks::showMessageBonusRoad = Modules::ShowMessageBonusRoad;
   // The camera hangs under the main screen's object, whose animations move it in.
   page->parentCam = &BuildCameraRig(&camContent->transform);
   if (Transform* view = page->parentCam->transform.Find("CameraView")) {
