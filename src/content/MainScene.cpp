@@ -8,6 +8,7 @@
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
+#include "content/ScorePages.h"
 #include "content/SettingsDialog.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
@@ -46,17 +47,7 @@ using UiKit::Anchor;
 
 const std::string& En(const Texts& t) { return t[0]; }
 
-/// A root canvas for one layer of the interface.
-GameObject& CanvasRoot(const std::string& name, Transform* parent, int order) {
-  GameObject& root = RectTransform::CreateElement(name, parent, {480, 800})->gameObject();
-  Canvas* canvas = root.AddComponent<Canvas>();
-  canvas->referenceResolution = {480, 800};
-  canvas->matchWidthOrHeight = 0.5f;
-  canvas->sortingOrder = order;
-  return root;
-}
-
-/// A page after a run (results, characters, shop, high score, mystery box): a title
+/// A page after a run (results, characters, shop, mystery box): a title
 /// and its "home" and "play" buttons, which lead back to the main screen.
 Ref<GameObject> BuildPage(const std::string& name, const std::string& title, Color tint) {
   GameObject* container = GameObject::Create(name);
@@ -237,6 +228,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   }
   // The bonus banner sounds whenever it appears.
   page.panelTextEffectBonus->AddComponent<PlayAudioOnEnable>();
+  BuildBonusBanner(*page.panelTextEffectBonus);
   run.SetActive(false);
 }
 
@@ -364,7 +356,7 @@ void BuildMainScene() {
                                          Color::FromBytes(40, 30, 90));
   page->containAchievement = BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
   page->containShopItem = BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
-  page->containHighScore = BuildPage("containHighScore", En(AllLanguages::playHighScore), Color::FromBytes(110, 40, 80));
+  page->containHighScore = BuildHighScorePage();
   page->containOpenBox = BuildPage("containOpenBox", "?", Color::FromBytes(90, 60, 20));
 
   GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);
