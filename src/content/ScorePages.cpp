@@ -72,16 +72,16 @@ Ref<GameObject> BuildHighScorePage() {
   GameObject* container = GameObject::Create("containHighScore");
   GameObject* cam = GameObject::Create("MainCamera", &container->transform);
   // The camera looks back at the character, who runs towards it along +z.
-  cam->transform.SetPosition({0, 1.6f, 5.0f});
-  cam->transform.SetEulerAngles({4, 180, 0});
+  cam->transform.SetPosition({0, 3.5f, 5.0f});
+  cam->transform.SetEulerAngles({20, 180, 0});
   Camera* lens = cam->AddComponent<Camera>();
   lens->clearFlags = CameraClear::SolidColor;
   lens->backgroundColor = Color::FromBytes(110, 40, 80);
   lens->fieldOfView = 50;
   lens->depth = 5;
   auto* page = cam->AddComponent<PageHighScore>();
-  page->pointBeginHero = {0, 0, -7.0f};
-  page->pointShowHero = {0, 0, 1.0f};
+  page->pointBeginHero = {0, 0, -5.0f};
+  page->pointShowHero = {0, 0, -0.5f};
   page->angleBeginHero = {0, 0, 0};
 
   GameObject& canvas = CanvasRoot("Canvas", &container->transform, 5);
@@ -89,12 +89,12 @@ Ref<GameObject> BuildHighScorePage() {
   Image& tap = Panel("ButtonTapToContinue", &canvas.transform, Anchor::Stretch, {0, 0}, {}, Color(0, 0, 0, 0),
                      Picture::Solid("Clear", 4, 4, Color::White()));
   tap.gameObject().AddComponent<Button>()->onClick.AddListener(page, "TapToContinue");
-  Panel("Band", &canvas.transform, Anchor::Top, {0, -110}, {480, 210}, Color(0.09f, 0.05f, 0.16f, 0.55f))
+  Panel("Band", &canvas.transform, Anchor::Top, {0, -100}, {480, 170}, Color(0.09f, 0.05f, 0.16f, 0.55f))
       .raycastTarget = false;
   Text& title = Label("TextTitleHighScore", &canvas.transform, Anchor::Top, {0, -50}, {460, 70},
                       En(AllLanguages::otherNewHighScore), 40, Palette::kAccent);
   Text& score =
-      Label("TextHighScore", &canvas.transform, Anchor::Top, {0, -145}, {460, 90}, "0", 64, Color::White());
+      Label("TextHighScore", &canvas.transform, Anchor::Top, {0, -135}, {460, 90}, "0", 64, Color::White());
   score.gameObject().AddComponent<EffectUpScore>();
   Text& hint = Label("TextTapToContinue", &canvas.transform, Anchor::Bottom, {0, 70}, {460, 60},
                      En(AllLanguages::otherTapContinue), 30, Color::White());
