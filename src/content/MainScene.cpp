@@ -23,7 +23,9 @@
 #include "dialogs/PlayAudioOnEnable.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Gradient.h"
@@ -193,7 +195,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   buyTemplate->SetActive(false);
   page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
-      &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
+      &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -105}, {60, 40}).gameObject();
   for (auto [field, right] : {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
     GameObject* panel = Engine::Current().Instantiate(CountdownPanelTemplate(right), &run.transform);
     panel->name = right ? "panelShowEatItemsRight" : "panelShowEatItemsLeft";
@@ -232,11 +234,25 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   run.SetActive(false);
 }
 
+/// The pop-up's label rises over its short life.
+AnimatorControllerRef AddPointController() {
+  static AnimatorControllerRef controller = [] {
+    auto c = std::make_shared<AnimatorController>("EffectAddPoint");
+    auto rise = std::make_shared<AnimationClip>("Rise", 0.3f);
+    rise->PositionKey("TextXPoint", 0, {0, 0, 0}).PositionKey("TextXPoint", 0.3f, {0, 24, 0});
+    c->AddState("Rise", rise);
+    return c;
+  }();
+  return controller;
+}
+
 /// The "+N" pop-up's template: a copy rises from where it is placed.
 Ref<GameObject> BuildEffectAddPoint(Transform* holder) {
   static PrefabRef prefab = MakePrefab("EffectAddPoint", [] {
     RectTransform* rt = RectTransform::CreateElement("EffectAddPoint", nullptr, {80, 40});
-    Label("TextXPoint", &rt->transform(), Anchor::Center, {0, 0}, {80, 40}, "+1", 26, Palette::kAccent);
+    // White under the yellow multiplier badge, where a yellow label would vanish.
+    Label("TextXPoint", &rt->transform(), Anchor::Center, {0, 0}, {80, 40}, "+1", 30, Color::White());
+    rt->gameObject().AddComponent<Animator>()->SetController(AddPointController());
     return &rt->gameObject();
   });
   GameObject* o = Engine::Current().Instantiate(prefab, holder);
