@@ -8,6 +8,7 @@
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
+#include "content/ScorePages.h"
 #include "content/SettingsDialog.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
@@ -24,7 +25,9 @@
 #include "dialogs/PlayAudioOnEnable.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Gradient.h"
@@ -46,17 +49,7 @@ using UiKit::Anchor;
 
 const std::string& En(const Texts& t) { return t[0]; }
 
-/// A root canvas for one layer of the interface.
-GameObject& CanvasRoot(const std::string& name, Transform* parent, int order) {
-  GameObject& root = RectTransform::CreateElement(name, parent, {480, 800})->gameObject();
-  Canvas* canvas = root.AddComponent<Canvas>();
-  canvas->referenceResolution = {480, 800};
-  canvas->matchWidthOrHeight = 0.5f;
-  canvas->sortingOrder = order;
-  return root;
-}
-
-/// A page after a run (results, characters, shop, high score, mystery box): a title
+/// A page after a run (results, characters, shop, mystery box): a title
 /// and its "home" and "play" buttons, which lead back to the main screen.
 Ref<GameObject> BuildPage(const std::string& name, const std::string& title, Color tint) {
   GameObject* container = GameObject::Create(name);
@@ -218,9 +211,8 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   buyTemplate->SetActive(false);
   page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
-      &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
-  for (auto [field, right] :
-       {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
+      &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -105}, {60, 40}).gameObject();
+  for (auto [field, right] : {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
     GameObject* panel = Engine::Current().Instantiate(CountdownPanelTemplate(right), &run.transform);
     panel->name = right ? "panelShowEatItemsRight" : "panelShowEatItemsLeft";
     panel->SetActive(false);
@@ -259,15 +251,29 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   }
   // The bonus banner sounds whenever it appears, and hides itself at the end of its run.
   page.panelTextEffectBonus->AddComponent<PlayAudioOnEnable>();
-  WorldPresentation::BuildBonusBanner(*page.panelTextEffectBonus);
+  BuildBonusBanner(*page.panelTextEffectBonus);
   run.SetActive(false);
+}
+
+/// The pop-up's label rises over its short life.
+AnimatorControllerRef AddPointController() {
+  static AnimatorControllerRef controller = [] {
+    auto c = std::make_shared<AnimatorController>("EffectAddPoint");
+    auto rise = std::make_shared<AnimationClip>("Rise", 0.3f);
+    rise->PositionKey("TextXPoint", 0, {0, 0, 0}).PositionKey("TextXPoint", 0.3f, {0, 24, 0});
+    c->AddState("Rise", rise);
+    return c;
+  }();
+  return controller;
 }
 
 /// The "+N" pop-up's template: a copy rises from where it is placed.
 Ref<GameObject> BuildEffectAddPoint(Transform* holder) {
   static PrefabRef prefab = MakePrefab("EffectAddPoint", [] {
     RectTransform* rt = RectTransform::CreateElement("EffectAddPoint", nullptr, {80, 40});
-    Label("TextXPoint", &rt->transform(), Anchor::Center, {0, 0}, {80, 40}, "+1", 26, Palette::kAccent);
+    // White under the yellow multiplier badge, where a yellow label would vanish.
+    Label("TextXPoint", &rt->transform(), Anchor::Center, {0, 0}, {80, 40}, "+1", 30, Color::White());
+    rt->gameObject().AddComponent<Animator>()->SetController(AddPointController());
     return &rt->gameObject();
   });
   GameObject* o = Engine::Current().Instantiate(prefab, holder);
@@ -341,13 +347,11 @@ void BuildMainScene() {
   auto* environment = mainCamera->AddComponent<TrackEnvironment>();
   environment->track = track;
   environment->SetScenes(TrackStage::GameContent());
-  TrackHooks::showMessageBonusRoad = [](int) {
-    if (GameObject* banner = Modules::panelTextEffectBonus) WorldPresentation::ShowBonusBanner(*banner);
-  };
   TrackHooks::groundNear = [] {
     auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
     return hero ? hero->GetGroundNear() : 0.f;
   };
+  TrackHooks::showMessageBonusRoad = Modules::ShowMessageBonusRoad;
   // The camera hangs under the main screen's object, whose animations move it in.
   page->parentCam = &BuildCameraRig(&camContent->transform);
   if (Transform* view = page->parentCam->transform.Find("CameraView")) {
@@ -386,14 +390,11 @@ void BuildMainScene() {
       if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
   }
 
-  page->containHeroConstruct =
-      BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
-  page->containAchievement =
-      BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
-  page->containShopItem =
-      BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
-  page->containHighScore =
-      BuildPage("containHighScore", En(AllLanguages::playHighScore), Color::FromBytes(110, 40, 80));
+  page->containHeroConstruct = BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters),
+                                         Color::FromBytes(40, 30, 90));
+  page->containAchievement = BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
+  page->containShopItem = BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
+  page->containHighScore = BuildHighScorePage();
   page->containOpenBox = BuildPage("containOpenBox", "?", Color::FromBytes(90, 60, 20));
 
   GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);

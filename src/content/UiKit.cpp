@@ -6,6 +6,7 @@
 #include "platform/anim/DialogAnimations.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,15 @@ Preset PresetOf(Anchor a) {
 PictureRef RoundPanel() {
   static PictureRef panel = Pictures::RoundedRect(64, 64, 18);
   return panel;
+}
+
+GameObject& CanvasRoot(const std::string& name, Transform* parent, int order) {
+  GameObject& root = RectTransform::CreateElement(name, parent, {480, 800})->gameObject();
+  Canvas* canvas = root.AddComponent<Canvas>();
+  canvas->referenceResolution = {480, 800};
+  canvas->matchWidthOrHeight = 0.5f;
+  canvas->sortingOrder = order;
+  return root;
 }
 
 RectTransform& Element(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size) {

@@ -35,6 +35,8 @@ inline constexpr Color kText = Color(1, 1, 1, 1);
 inline constexpr Color kShadow = Color(0, 0, 0, 0.35f);
 }  // namespace Palette
 
+/// A screen canvas in the reference space, drawn in sorting order (higher on top).
+GameObject& CanvasRoot(const std::string& name, Transform* parent, int order);
 /// A new element under parent, placed by an anchor preset, an offset and a size.
 RectTransform& Element(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size);
 /// An element with an image (a rounded panel by default).

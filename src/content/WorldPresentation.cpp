@@ -228,49 +228,6 @@ void AddIdleAnimation(GameObject& prop) {
   idle->timeRandom = {3, 8};
 }
 
-void BuildBonusBanner(GameObject& banner) {
-  for (int line = 0; line < 2; ++line) {
-    Text& t = UiKit::Label(std::to_string(line), &banner.transform, UiKit::Anchor::Center,
-                           {0, line == 0 ? 26.f : -26.f}, {440, 56}, "", 46);
-    auto* shade = t.gameObject().AddComponent<Gradient>();
-    shade->SetStartColor(Color::White());
-  }
-  static const AnimatorControllerRef controller = [] {
-    // Pops in, holds while the road begins, fades, and hides the banner at its end.
-    auto clip = std::make_shared<AnimationClip>("TextEffectBonusRoadRun", 2.2f);
-    clip->ScaleKey("", 0, {0.2f, 0.2f, 1})
-        .ScaleKey("", 0.25f, {1.15f, 1.15f, 1})
-        .ScaleKey("", 0.4f, {1, 1, 1});
-    clip->AlphaKey("0", 1.8f, 1).AlphaKey("0", 2.2f, 0).AlphaKey("1", 1.8f, 1).AlphaKey("1", 2.2f, 0);
-    clip->Event(2.2f, "DisableObjects");
-    auto c = std::make_shared<AnimatorController>("BonusBanner");
-    c->AddEmptyState("Rest", 1, true);
-    c->AddState("TextEffectBonusRoadRun", clip);
-    return c;
-  }();
-  banner.AddComponent<Animator>()->SetController(controller);
-  banner.AddComponent<DisableMe>();
-  banner.SetActive(false);
-}
-
-void ShowBonusBanner(GameObject& banner) {
-  banner.SetActive(true);
-  const size_t lang = static_cast<size_t>(std::max(Modules::indexLanguage, 0));
-  const Texts* lines[] = {&AllLanguages::playBonus, &AllLanguages::playRoad};
-  for (int line = 0; line < 2; ++line) {
-    Transform* t = banner.transform.Find(std::to_string(line));
-    Text* text = t ? t->gameObject().GetComponent<Text>() : nullptr;
-    if (!text) continue;
-    const Texts& words = *lines[line];
-    text->SetText(lang < words.size() ? words[lang] : words[0]);
-    text->SetFont(FontRegistry::Default().LanguageFont(static_cast<int>(lang), FontSlot::A));
-    text->SetColor(Color::White());
-    if (auto* shade = t->gameObject().GetComponent<Gradient>())
-      shade->SetEndColor(Color::FromBytes(255, 150, 0));
-  }
-  if (auto* animator = banner.GetComponent<Animator>()) animator->Play("TextEffectBonusRoadRun");
-}
-
 void AddAvatarSlot(GameObject& panel, Vector2 offset, float size) {
   Image& avatar = UiKit::Panel("Avatar", &panel.transform, UiKit::Anchor::Left, offset, {size, size},
                                Color::White(), nullptr);

@@ -33,10 +33,6 @@ PrefabRef CrashBurstTemplate();
 GameObject& AddPowerEndEffect(GameObject& runner);
 /// A main-screen prop that now and then wiggles (CallAniRandom's "TriPlay").
 void AddIdleAnimation(GameObject& prop);
-/// The bonus-road banner's two lines and its run, at whose end it hides itself.
-void BuildBonusBanner(GameObject& banner);
-/// Shows the bonus-road banner in the current language and plays its run.
-void ShowBonusBanner(GameObject& banner);
 /// A picture slot named "Avatar" with a turning wait ring over it that hides
 /// itself once the picture has arrived.
 void AddAvatarSlot(GameObject& panel, Vector2 offset, float size);

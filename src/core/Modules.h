@@ -360,6 +360,11 @@ class Modules {
   /// The "+N" pop-up: a copy of panelEffectAddPoint under parent, gone after timeDestroy.
   static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, const Ref<GameObject>& parent,
                                       float timeDestroy);
+  /// The in-run banner; the track calls it with type 2 as the bonus road begins. Shows
+  /// panelTextEffectBonus with the localized "bonus" / "road" lines, plays its
+  /// "TextEffectBonusRoadRun" state and records the type in oldTypeMessage. A missing
+  /// banner is skipped; the type is still recorded.
+  static void ShowMessageBonusRoad(int typeMessage);
   /// Locks or unlocks the in-run buy buttons.
   static void SetAllowHoverbike(bool allow);
   /// Swipe thresholds from the sensitivity setting.

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "core/CurrentText.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Gradient.h"
 #include "store/ButtonItemBuy.h"
 #include "store/ItemAddHero.h"
 #include "track/BarrierController.h"
@@ -84,6 +87,23 @@ void Modules::ShowPanelEffectAddPoint(int pointAdd, Vector3 location, const Ref<
   if (Transform* label = copy->transform.Find("TextXPoint"))
     SceneOps::SetText(&label->gameObject(), std::string("+").append(std::to_string(pointAdd)));
   Engine::Current().Destroy(copy, timeDestroy);
+}
+
+void Modules::ShowMessageBonusRoad(int typeMessage) {
+  oldTypeMessage = typeMessage;
+  if (!panelTextEffectBonus) return;
+  panelTextEffectBonus->SetActive(true);
+  // Child 1 holds the two lines; each line's gradient ends in orange.
+  Transform* lines =
+      panelTextEffectBonus->transform.ChildCount() > 1 ? panelTextEffectBonus->transform.GetChild(1) : nullptr;
+  const Texts* texts[2] = {&AllLanguages::playBonus, &AllLanguages::playRoad};
+  for (int i = 0; lines && i < 2 && i < lines->ChildCount(); ++i) {
+    GameObject& line = lines->GetChild(i)->gameObject();
+    if (auto* gradient = line.GetComponent<Gradient>()) gradient->SetEndColor(Color::FromBytes(255, 150, 0, 255));
+    SceneOps::SetFont(&line, false);
+    SceneOps::SetText(&line, Tr(*texts[i]));
+  }
+  if (auto* animator = panelTextEffectBonus->GetComponent<Animator>()) animator->Play("TextEffectBonusRoadRun");
 }
 
 void Modules::SetAllowHoverbike(bool valueSet) {

@@ -16,12 +16,15 @@ class PageReturn : public Behaviour {
   bool started = false;
 
   /// Called when the page opens.
-  void CallStart() { started = true; }
+  void CallStart();
   void ButtonGoHomeClick();
   void ButtonPlayClick();
 
  protected:
   void Update() override;
+
+ private:
+  long long openFrame_ = -1;
 };
 
 }  // namespace zk

@@ -15,6 +15,7 @@
 #include "content/track/TrackStage.h"
 #include "dialogs/AutoDisableMe.h"
 #include "dialogs/CallAniRandom.h"
+#include "dialogs/DisableMe.h"
 #include "dialogs/MenuFixture.h"
 #include "dialogs/MessageSetting.h"
 #include "dialogs/RunFixture.h"
@@ -191,12 +192,13 @@ TEST_F(PlacedInRun, TheBonusRoadBannerShowsItsLinesAndHidesItselfAtTheEndOfItsRu
   TrackHooks::ShowMessageBonusRoad(2);
   engine.Step(kFrame);
   ASSERT_TRUE(banner->ActiveSelf());
-  EXPECT_EQ(TextOf(banner, "0"), AllLanguages::playBonus[0]);
-  EXPECT_EQ(TextOf(banner, "1"), AllLanguages::playRoad[0]);
+  EXPECT_EQ(TextOf(banner, "TextLine0"), AllLanguages::playBonus[0]);
+  EXPECT_EQ(TextOf(banner, "TextLine1"), AllLanguages::playRoad[0]);
   Run(1.5f);
   EXPECT_TRUE(banner->ActiveSelf()) << "still in its run";
   Run(1.0f);
   EXPECT_FALSE(banner->ActiveSelf());
+  EXPECT_NE(banner->GetComponent<DisableMe>(), nullptr) << "hidden by its own DisableMe";
 }
 
 TEST_F(PlacedInRun, TheRivalsWaitRingTurnsUntilTheAvatarArrivesThenHides) {
