@@ -11,17 +11,21 @@
 #include "content/SettingsDialog.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
-#include "dialogs/MessageSetting.h"
 #include "content/characters/ItemModels.h"
 #include "content/characters/Rosters.h"
+#include "content/track/SegmentBuilder.h"
+#include "content/track/TrackEnvironment.h"
+#include "content/track/TrackStage.h"
 #include "core/MessageBonusFirst.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/PageReturn.h"
 #include "dialogs/CheckActiveMain.h"
+#include "dialogs/MessageSetting.h"
 #include "dialogs/PlayAudioOnEnable.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -30,12 +34,10 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "content/track/TrackEnvironment.h"
-#include "content/track/TrackStage.h"
 #include "runner/HeroController.h"
-#include "track/TrackHooks.h"
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
+#include "track/TrackHooks.h"
 
 namespace zk {
 
@@ -45,6 +47,30 @@ using namespace UiKit;
 using UiKit::Anchor;
 
 const std::string& En(const Texts& t) { return t[0]; }
+
+/// The bonus road's curtain: fades in, holds in "BGEffectBonusRoadShow" (the screen fully
+/// covered) until "TriClose", then fades out and switches itself off.
+AnimatorControllerRef CurtainController() {
+  static AnimatorControllerRef controller = [] {
+    auto c = std::make_shared<AnimatorController>("BGEffectBonusRoad");
+    constexpr float kFade = 0.35f;
+    auto open = std::make_shared<AnimationClip>("BGEffectBonusRoadOpen", kFade);
+    open->AlphaKey("", 0, 0).AlphaKey("", kFade, 1);
+    auto shown = std::make_shared<AnimationClip>("BGEffectBonusRoadShow", 1.f);
+    shown->AlphaKey("", 0, 1);
+    auto close = std::make_shared<AnimationClip>("BGEffectBonusRoadClose", kFade);
+    close->AlphaKey("", 0, 1).AlphaKey("", kFade, 0).DeactivateAt(kFade);
+    c->AddEmptyState("Idle", 0);
+    c->AddState("BGEffectBonusRoadOpen", open);
+    c->AddState("BGEffectBonusRoadShow", shown, true);
+    c->AddState("BGEffectBonusRoadClose", close);
+    c->AddTransition("", "BGEffectBonusRoadOpen", "TriOpen");
+    c->AddTransition("", "BGEffectBonusRoadClose", "TriClose");
+    c->AddEndTransition("BGEffectBonusRoadOpen", "BGEffectBonusRoadShow");
+    return c;
+  }();
+  return controller;
+}
 
 /// A root canvas for one layer of the interface.
 GameObject& CanvasRoot(const std::string& name, Transform* parent, int order) {
@@ -99,17 +125,21 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   // Stock counters along the top.
   Image& keys = Panel("parentKey", &menu.transform, Anchor::TopRight, {-16, -16}, {120, 48}, Palette::kPanel);
   Panel("IconKey", &keys.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Key(64));
-  page.textKey = &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  page.textKey =
+      &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
   page.parentKey = &keys.gameObject();
   Button& keyPlus = MakeButton("ButtonKeyMenu", &menu.transform, Anchor::TopRight, {-140, -20}, {40, 40},
                                Palette::kGreen, "+", &page, "ButtonKeyMenuClick", 28);
   (void)keyPlus;
-  Image& skis = Panel("parentSkis", &menu.transform, Anchor::TopRight, {-16, -72}, {120, 48}, Palette::kPanel);
-  Panel("IconSkis", &skis.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Hoverboard(64));
-  page.textSkis = &Label("textSkis", &skis.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  Image& skis =
+      Panel("parentSkis", &menu.transform, Anchor::TopRight, {-16, -72}, {120, 48}, Palette::kPanel);
+  Panel("IconSkis", &skis.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(),
+        Pictures::Hoverboard(64));
+  page.textSkis =
+      &Label("textSkis", &skis.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
   page.parentSkis = &skis.gameObject();
-  MakeButton("ButtonSkisMenu", &menu.transform, Anchor::TopRight, {-140, -76}, {40, 40}, Palette::kGreen, "+", &page,
-             "ButtonSkisMenuClick", 28);
+  MakeButton("ButtonSkisMenu", &menu.transform, Anchor::TopRight, {-140, -76}, {40, 40}, Palette::kGreen, "+",
+             &page, "ButtonSkisMenuClick", 28);
   IconButton("ButtonSetting", &menu.transform, Anchor::TopLeft, {16, -16}, {56, 56}, Palette::kPanel,
              Pictures::Gear(64), &page, "ButtonSettingClick");
 
@@ -118,17 +148,18 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   page.textNoteGetFree = &free.gameObject();
 
   // Missions and challenge on the left.
-  page.textButMission = &MakeButton("ButtonMissions", &menu.transform, Anchor::Left, {16, 120}, {150, 50},
-                                    Palette::kPink, En(AllLanguages::menuMissions), &page, "ButtonMissionsClick", 18)
-                             .transform()
-                             .Find("Text")
-                             ->gameObject();
-  page.textButChallenge = &MakeButton("ButtonChallenge", &menu.transform, Anchor::Left, {16, 60}, {150, 50},
-                                      Palette::kPink, En(AllLanguages::menuChallenge), &page, "ButtonChallengeClick",
-                                      18)
-                               .transform()
-                               .Find("Text")
-                               ->gameObject();
+  page.textButMission =
+      &MakeButton("ButtonMissions", &menu.transform, Anchor::Left, {16, 120}, {150, 50}, Palette::kPink,
+                  En(AllLanguages::menuMissions), &page, "ButtonMissionsClick", 18)
+           .transform()
+           .Find("Text")
+           ->gameObject();
+  page.textButChallenge =
+      &MakeButton("ButtonChallenge", &menu.transform, Anchor::Left, {16, 60}, {150, 50}, Palette::kPink,
+                  En(AllLanguages::menuChallenge), &page, "ButtonChallengeClick", 18)
+           .transform()
+           .Find("Text")
+           ->gameObject();
   page.textButUpVideo = &MakeButton("ButtonUpVideo", &menu.transform, Anchor::Left, {16, 0}, {150, 50},
                                     Palette::kPanelLight, En(AllLanguages::menuUpVideo), nullptr, "", 16)
                              .transform()
@@ -150,35 +181,41 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   };
   float x = -171;
   for (const Entry& e : entries) {
-    Button& b = MakeButton(e.name, &menu.transform, Anchor::Bottom, {x, 28}, {108, 64}, e.color, En(*e.text), &page,
-                           e.method, 20);
+    Button& b = MakeButton(e.name, &menu.transform, Anchor::Bottom, {x, 28}, {108, 64}, e.color, En(*e.text),
+                           &page, e.method, 20);
     *e.label = &b.transform().Find("Text")->gameObject();
     x += 114;
   }
   // One line each: a long word in some languages would otherwise break in the middle.
-  for (Ref<GameObject>* label : {&page.textButMission, &page.textButChallenge, &page.textButUpVideo,
-                                 &page.textButTopRun, &page.textButHero, &page.textButShop, &page.textButOnline})
-    if (auto* text = (*label)->GetComponent<Text>()) text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  for (Ref<GameObject>* label :
+       {&page.textButMission, &page.textButChallenge, &page.textButUpVideo, &page.textButTopRun,
+        &page.textButHero, &page.textButShop, &page.textButOnline})
+    if (auto* text = (*label)->GetComponent<Text>())
+      text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
 }
 
 void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   GameObject& run = Element("containUIPlay", canvas, Anchor::Stretch, {0, 0}, {}).gameObject();
   page.containUIPlay = &run;
 
-  Image& scoreBox = Panel("PanelScore", &run.transform, Anchor::TopRight, {-12, -12}, {200, 52}, Palette::kPanel);
+  Image& scoreBox =
+      Panel("PanelScore", &run.transform, Anchor::TopRight, {-12, -12}, {200, 52}, Palette::kPanel);
   page.textScorePlay =
-      &Label("textScorePlay", &scoreBox.transform(), Anchor::Center, {0, 0}, {190, 46}, "0000000", 30).gameObject();
-  Image& xBox = Panel("PanelXPoint", &run.transform, Anchor::TopRight, {-220, -14}, {60, 48}, Palette::kAccent);
+      &Label("textScorePlay", &scoreBox.transform(), Anchor::Center, {0, 0}, {190, 46}, "0000000", 30)
+           .gameObject();
+  Image& xBox =
+      Panel("PanelXPoint", &run.transform, Anchor::TopRight, {-220, -14}, {60, 48}, Palette::kAccent);
   page.textXPointPlay =
       &Label("textXPointPlay", &xBox.transform(), Anchor::Center, {0, 0}, {56, 44}, "x1", 24, Palette::kPanel)
            .gameObject();
-  Image& coinBox = Panel("PanelCoin", &run.transform, Anchor::TopRight, {-12, -72}, {150, 46}, Palette::kPanel);
+  Image& coinBox =
+      Panel("PanelCoin", &run.transform, Anchor::TopRight, {-12, -72}, {150, 46}, Palette::kPanel);
   Panel("IconCoin", &coinBox.transform(), Anchor::Left, {6, 0}, {34, 34}, Color::White(), Pictures::Coin(64));
   page.textCoinPlay =
       &Label("textCoinPlay", &coinBox.transform(), Anchor::Right, {-10, 0}, {100, 40}, "0", 26).gameObject();
 
-  Button& pause = IconButton("ButtonPause", &run.transform, Anchor::TopLeft, {14, -14}, {60, 60}, Palette::kPanel,
-                             Pictures::Pause(64), &page, "ButtonPauseGameClick");
+  Button& pause = IconButton("ButtonPause", &run.transform, Anchor::TopLeft, {14, -14}, {60, 60},
+                             Palette::kPanel, Pictures::Pause(64), &page, "ButtonPauseGameClick");
   page.buttonPause = &pause.gameObject();
 
   // The rival still to beat.
@@ -195,7 +232,8 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.containMesItems = &mesItems.gameObject();
 
   // The in-run buy buttons stand in a column on a floor at the holder's origin.
-  RectTransform& buyHolder = Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
+  RectTransform& buyHolder =
+      Element("containButtonBuy", &run.transform, Anchor::BottomRight, {-14, 120}, {96, 260});
   buyHolder.Set({1, 0}, {1, 0}, {0.5f, 0}, {-60, 110}, {96, 260});
   page.containButtonBuy = &buyHolder.gameObject();
   GameObject* buyTemplate = Engine::Current().Instantiate(ButtonItemBuyTemplate(), &run.transform);
@@ -203,7 +241,8 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
       &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -60}, {60, 40}).gameObject();
-  for (auto [field, right] : {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
+  for (auto [field, right] :
+       {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
     GameObject* panel = Engine::Current().Instantiate(CountdownPanelTemplate(right), &run.transform);
     panel->name = right ? "panelShowEatItemsRight" : "panelShowEatItemsLeft";
     panel->SetActive(false);
@@ -211,12 +250,14 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   }
 
   // The tutorial's hint: text, a turning arrow and the head-start icon.
-  GameObject& guide = Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
+  GameObject& guide =
+      Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
   // The hint never takes a touch: the turned arrow lies over the middle of the screen,
   // where swipes start.
   Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent)
       .raycastTarget = false;
-  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(), Pictures::Arrow(96))
+  Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(),
+        Pictures::Arrow(96))
       .raycastTarget = false;
   Image& icon = Panel("IconItemBuy", &guide.transform, Anchor::Bottom, {120, 10}, {64, 64}, Color::White(),
                       Pictures::Disc(64));
@@ -225,9 +266,11 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.panelGameGuide = &guide;
   guide.SetActive(false);
 
-  for (auto [field, name] : {std::pair{&page.panelViewEnemy, "panelViewEnemy"}, {&page.panelMissions, "panelMissions"},
-                             {&page.panelChallenge, "panelChallenge"}, {&page.panelBonus, "panelBonus"},
-                             {&page.panelCrackGlass, "panelCrackGlass"}, {&page.panelBGEffectBonus, "panelBGEffectBonus"},
+  for (auto [field, name] : {std::pair{&page.panelViewEnemy, "panelViewEnemy"},
+                             {&page.panelMissions, "panelMissions"},
+                             {&page.panelChallenge, "panelChallenge"},
+                             {&page.panelBonus, "panelBonus"},
+                             {&page.panelCrackGlass, "panelCrackGlass"},
                              {&page.panelTextEffectBonus, "panelTextEffectBonus"},
                              {&page.panelTextEffectWinLose, "panelTextEffectWinLose"},
                              {&page.parentResultOnline, "parentResultOnline"}}) {
@@ -235,6 +278,13 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     o.SetActive(false);
     *field = &o;
   }
+  // The bonus road's curtain: it covers the whole screen while the track changes scene.
+  Image& curtain = Panel("panelBGEffectBonus", &run.transform, Anchor::Stretch, {0, 0}, {0, 0},
+                         Color(1.0f, 0.96f, 0.86f, 1.0f), nullptr);
+  curtain.raycastTarget = false;
+  curtain.gameObject().AddComponent<Animator>()->SetController(CurtainController());
+  curtain.gameObject().SetActive(false);
+  page.panelBGEffectBonus = &curtain.gameObject();
   // The bonus banner sounds whenever it appears.
   page.panelTextEffectBonus->AddComponent<PlayAudioOnEnable>();
   run.SetActive(false);
@@ -269,9 +319,8 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
 
   // Dialogs that only close for now get a close button so a player is never stuck.
-  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox,
-                               &page.challengeBox, &page.rateBox, &page.shareFBBox,
-                               &page.inviteFBBox, &page.findOpponentsBox}) {
+  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox, &page.challengeBox,
+                               &page.rateBox, &page.shareFBBox, &page.inviteFBBox, &page.findOpponentsBox}) {
     Transform* frame = (*box)->transform.Find("Box");
     Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
                                En(AllLanguages::menuCancel), nullptr, "", 24);
@@ -319,6 +368,7 @@ void BuildMainScene() {
   auto* environment = mainCamera->AddComponent<TrackEnvironment>();
   environment->track = track;
   environment->SetScenes(TrackStage::GameContent());
+  TrackHooks::balloonModel = [] { return SegmentBuilder::BalloonModel(); };
   TrackHooks::groundNear = [] {
     auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
     return hero ? hero->GetGroundNear() : 0.f;
@@ -353,17 +403,22 @@ void BuildMainScene() {
   // The power-up models are templates of the roster, kept across scenes.
   if (GameObject* roster = Rosters::Build()) {
     using ItemModels::Kind;
-    for (auto [field, kind] : {std::pair{&page->itemShoeLeft, Kind::shoeLeft}, {&page->itemShoeRight, Kind::shoeRight},
-                               {&page->itemMagnet, Kind::magnet}, {&page->itemRocket, Kind::rocket},
+    for (auto [field, kind] : {std::pair{&page->itemShoeLeft, Kind::shoeLeft},
+                               {&page->itemShoeRight, Kind::shoeRight},
+                               {&page->itemMagnet, Kind::magnet},
+                               {&page->itemRocket, Kind::rocket},
                                {&page->itemCable, Kind::cable}})
       if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
   }
 
-  page->containHeroConstruct = BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters),
-                                         Color::FromBytes(40, 30, 90));
-  page->containAchievement = BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
-  page->containShopItem = BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
-  page->containHighScore = BuildPage("containHighScore", En(AllLanguages::playHighScore), Color::FromBytes(110, 40, 80));
+  page->containHeroConstruct =
+      BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
+  page->containAchievement =
+      BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
+  page->containShopItem =
+      BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
+  page->containHighScore =
+      BuildPage("containHighScore", En(AllLanguages::playHighScore), Color::FromBytes(110, 40, 80));
   page->containOpenBox = BuildPage("containOpenBox", "?", Color::FromBytes(90, 60, 20));
 
   GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);
