@@ -122,9 +122,13 @@ void HeroController::LandBalloon(GameObject& ground) {
   HandleOnTerrain();
   CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0, -1);
   mesAniRunNow = TypeAniRun::balloonDown;
-  // The balloon stays behind with the track while the runner runs on.
-  if (GameObject* balloon = myHotAirBalloon) balloon->transform.SetParent(&ground.transform, true);
-  Invoke("DestroyBalloon", 3.0f);
+  // The balloon stays behind with the track while the runner runs on. Its end is the
+  // engine's to keep: a runner gone before then (back to the menu) must not leave it on
+  // a pooled segment for every later pass.
+  if (GameObject* balloon = myHotAirBalloon) {
+    balloon->transform.SetParent(&ground.transform, true);
+    Engine::Current().Destroy(balloon, 3.0f);
+  }
   if (ChangeHeightFog* fog = Fog(Camera())) {
     fog->ResetValue();
     fog->SetEnabled(false);

@@ -129,6 +129,20 @@ TEST_F(BonusScenes, ABalloonCarriesTheRunnerUpIntoAnotherSceneAndLandsItPlaying)
   EXPECT_TRUE(run_->Problems().empty()) << Problems();
 }
 
+TEST_F(BonusScenes, TheBalloonLeftOnTheGroundGoesEvenWhenTheRunnerGoesFirst) {
+  PickupAtRunner(TypeItems::balloon);
+  ASSERT_TRUE(Until([&] { return hero->mesAniRunNow == TypeAniRun::balloonDown; }, 60));
+  const Ref<GameObject> balloon = hero->myHotAirBalloon;
+  ASSERT_TRUE(balloon);
+  // Back to the menu at once: the runner of the run is destroyed.
+  engine.Destroy(&hero->gameObject());
+  Modules::mainCharacter.Reset();
+  Seconds(2.5f);
+  EXPECT_TRUE(balloon) << "it stays for three seconds";
+  Seconds(0.7f);
+  EXPECT_FALSE(balloon) << "not left on the segment for its next pass";
+}
+
 struct RoadEnd {
   const char* name;
   /// What ends the road: 0 a fall through it, 1 a crash, 2 a reward box.
