@@ -5,6 +5,7 @@
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
 #include "core/Modules.h"
+#include "core/SceneOps.h"
 #include "core/StateRecorder.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/physics2d/Physics2DWorld.h"
 #include "platform/ui/EventSystem.h"
 #include "track/PickupTally.h"
+#include "track/TerrainController.h"
 
 namespace zk {
 
@@ -32,8 +34,9 @@ void AddPickupReport(Json& report) {
   report.Set("pickups", std::move(pickups));
   Json powerUps = Json::MakeObject();
   for (TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack, TypeItems::trampoline,
-                         TypeItems::xpoint, TypeItems::hoverbike, TypeItems::hoverboard})
+                         TypeItems::xpoint, TypeItems::hoverbike, TypeItems::hoverboard, TypeItems::balloon})
     powerUps.Set(ToString(kind), PickupTally::PowerUps(kind));
+  powerUps.Set("bonusRoad", PickupTally::PowerUps(TypeItems::roadBonus));
   report.Set("powerUps", std::move(powerUps));
 }
 }  // namespace
@@ -81,6 +84,11 @@ void AddGameReport(Json& report) {
   report.Set("gameGuide", Modules::gameGuide);
   report.Set("stepGuide", Modules::stepGuide);
   AddPickupReport(report);
+  if (TerrainController* track = SceneOps::MainTerrain()) {
+    Json scenes = Json::MakeArray();
+    for (int s : track->scenesShown) scenes.Push(s);
+    report.Set("trackScenes", std::move(scenes));
+  }
   if (Modules::mainCharacter) {
     const Vector3 p = Modules::mainCharacter->transform.Position();
     Json runner = Json::MakeObject();

@@ -14,6 +14,7 @@
 #include "content/WorldPresentation.h"
 #include "content/characters/ItemModels.h"
 #include "content/characters/Rosters.h"
+#include "content/track/SegmentBuilder.h"
 #include "content/track/TrackEnvironment.h"
 #include "content/track/TrackStage.h"
 #include "core/MessageBonusFirst.h"
@@ -48,6 +49,30 @@ using namespace UiKit;
 using UiKit::Anchor;
 
 const std::string& En(const Texts& t) { return t[0]; }
+
+/// The bonus road's curtain: fades in, holds in "BGEffectBonusRoadShow" (the screen fully
+/// covered) until "TriClose", then fades out and switches itself off.
+AnimatorControllerRef CurtainController() {
+  static AnimatorControllerRef controller = [] {
+    auto c = std::make_shared<AnimatorController>("BGEffectBonusRoad");
+    constexpr float kFade = 0.35f;
+    auto open = std::make_shared<AnimationClip>("BGEffectBonusRoadOpen", kFade);
+    open->AlphaKey("", 0, 0).AlphaKey("", kFade, 1);
+    auto shown = std::make_shared<AnimationClip>("BGEffectBonusRoadShow", 1.f);
+    shown->AlphaKey("", 0, 1);
+    auto close = std::make_shared<AnimationClip>("BGEffectBonusRoadClose", kFade);
+    close->AlphaKey("", 0, 1).AlphaKey("", kFade, 0).DeactivateAt(kFade);
+    c->AddEmptyState("Idle", 0);
+    c->AddState("BGEffectBonusRoadOpen", open);
+    c->AddState("BGEffectBonusRoadShow", shown, true);
+    c->AddState("BGEffectBonusRoadClose", close);
+    c->AddTransition("", "BGEffectBonusRoadOpen", "TriOpen");
+    c->AddTransition("", "BGEffectBonusRoadClose", "TriClose");
+    c->AddEndTransition("BGEffectBonusRoadOpen", "BGEffectBonusRoadShow");
+    return c;
+  }();
+  return controller;
+}
 
 /// A page after a run (results, characters, shop, mystery box): a title
 /// and its "home" and "play" buttons, which lead back to the main screen.
@@ -241,7 +266,6 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
                              {&page.panelChallenge, "panelChallenge"},
                              {&page.panelBonus, "panelBonus"},
                              {&page.panelCrackGlass, "panelCrackGlass"},
-                             {&page.panelBGEffectBonus, "panelBGEffectBonus"},
                              {&page.panelTextEffectBonus, "panelTextEffectBonus"},
                              {&page.panelTextEffectWinLose, "panelTextEffectWinLose"},
                              {&page.parentResultOnline, "parentResultOnline"}}) {
@@ -249,6 +273,13 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     o.SetActive(false);
     *field = &o;
   }
+  // The bonus road's curtain: it covers the whole screen while the track changes scene.
+  Image& curtain = Panel("panelBGEffectBonus", &run.transform, Anchor::Stretch, {0, 0}, {0, 0},
+                         Color(1.0f, 0.96f, 0.86f, 1.0f), nullptr);
+  curtain.raycastTarget = false;
+  curtain.gameObject().AddComponent<Animator>()->SetController(CurtainController());
+  curtain.gameObject().SetActive(false);
+  page.panelBGEffectBonus = &curtain.gameObject();
   // The bonus banner sounds whenever it appears, and hides itself at the end of its run.
   page.panelTextEffectBonus->AddComponent<PlayAudioOnEnable>();
   BuildBonusBanner(*page.panelTextEffectBonus);
@@ -347,6 +378,7 @@ void BuildMainScene() {
   auto* environment = mainCamera->AddComponent<TrackEnvironment>();
   environment->track = track;
   environment->SetScenes(TrackStage::GameContent());
+  TrackHooks::balloonModel = [] { return SegmentBuilder::BalloonModel(); };
   TrackHooks::groundNear = [] {
     auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
     return hero ? hero->GetGroundNear() : 0.f;

@@ -99,8 +99,11 @@ void HeroController::DispatchContact(const Collision& collision) {
   switch (typeCollider) {
     case TypeCollider::bottom:
       if (!checkFalling) return;
-      if (Modules::statusGame == StatusGame::flyScene)
-        return;  // the balloon landing arrives with the balloon
+      if (Modules::statusGame == StatusGame::flyScene) {
+        // Only the drop from the balloon lands; the lift-off's own contacts do not.
+        if (mesAniRunNow == TypeAniRun::balloonDriver) LandBalloon(*collision.gameObject);
+        return;
+      }
       HandleOnTerrain();
       if (!isDown) SetReturnRunBasic(false);
       AutoControlLast();

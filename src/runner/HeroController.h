@@ -61,7 +61,8 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
                ZK_METHOD(HeroController, SetBackObjectFollow), ZK_METHOD(HeroController, ReStart),
                ZK_METHOD(HeroController, SetStopGame), ZK_METHOD(HeroController, RemoveGuide),
                ZK_METHOD(HeroController, UpdateXPoint), ZK_METHOD(HeroController, EndLostSkis),
-               ZK_METHOD(HeroController, RemoveSpeedSlow))
+               ZK_METHOD(HeroController, RemoveSpeedSlow), ZK_METHOD(HeroController, DestroyBalloon),
+               ZK_METHOD(HeroController, CheckEffectBonusDone))
 
   // ---- identity and menu data (asset) ----
   std::string idHero = "001";
@@ -293,11 +294,28 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   void SetAniAddCable();
   /// Track speed, speed particles and collider width back to normal.
   void RemoveEffectItemFly();
+  /// The balloon pickup: the runner is put on it and carries a copy without collider.
+  void TakeBalloon(GameObject& pickup);
+  /// The balloon's start: every action stops, the balloonUp clip, the camera raised.
+  void StartBalloon(float pointXItems);
+  void SetAniAddBalloon();
   /// The balloon's lift-off, and its climb every frame.
   void FlyBalloon();
   void RunFlyBalloon();
-  /// The drop from the bonus road (0 fell through, 1 crashed).
+  /// At the top: the runner drops onto the new scene.
+  void SetFallBalloon();
+  /// Touching down from the balloon on the given object.
+  void LandBalloon(GameObject& ground);
+  void DestroyBalloon();
+  /// The bonus-road pickup: every power-up ends and the bonus launch starts.
+  void StartBonusRoad(float pointXItems);
+  void SetAniAddBonus();
+  /// A reward box of the bonus road: one reward, then the road ends.
+  void EatBonusBox();
+  /// The end of the bonus road (0 fell through, 1 crashed, otherwise a reward box).
   void SetDownBonusRoad(int typeAni);
+  /// Behind the closed curtain: the runner is dropped onto a new normal scene.
+  void CheckEffectBonusDone();
 
   /// The body (null for a display copy).
   Rigidbody* Body() const;

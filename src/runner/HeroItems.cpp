@@ -297,13 +297,8 @@ void HeroController::RemoveGuide() {
   if (PageMainGame* page = PageMainGame::Find()) page->ShowMissionsChallenge();
 }
 
-// The balloon flight and the bonus road build on these entry points; until they
-// are in the game no balloon or bonus road starts.
 bool HeroController::FlightCountdownShowing() const {
   return Modules::PanelShowing(TypeItems::jetpack) || Modules::PanelShowing(TypeItems::hoverbike);
 }
-void HeroController::FlyBalloon() {}
-void HeroController::RunFlyBalloon() {}
-void HeroController::SetDownBonusRoad(int) {}
 
 }  // namespace zk

@@ -18,6 +18,7 @@
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
 #include "track/BarrierInformation.h"
+#include "track/BonusRoadDown.h"
 #include "track/TerrainController.h"
 
 namespace zk {
@@ -183,8 +184,12 @@ void HeroController::SetFallJumpHero() {
         numberLaneOld = numberLaneNew = 0;
         transform().SetPosition({0, transform().Position().y, 0});
         oldPointBefore = transform().Position();
+        if (EnemyController* chaser = Chaser()) chaser->HideMesh();
         if (GameObject* track = Engine::Current().Find("MainCamera"))
           SceneOps::CallOn(track, "SetBonusScene");
+        // The camera looks down on the bonus road while it scrolls in, then follows again.
+        if (CameraController* cam = Camera())
+          cam->SetPointAngle({0, 19.5f, -5.5f}, {25, 0, 0}, Modules::timeShowChest, 1.0f);
         // The bonus road's music takes over the background music's player.
         Modules::PlayAudioClipLoop(Modules::audioRoadBonus, SceneOps::MusicObject());
         SceneOps::SetTrigger(Modules::panelBGEffectBonus, "TriClose");
@@ -299,8 +304,10 @@ bool HeroController::CheckNearGround(float heightCheck) const {
   RaycastHit hit;
   if (!Physics::Raycast(from, Vector3::Down(), hit, Mathf::Infinity, Physics::AllLayers, kSolids))
     return true;
-  // A collapsing piece of the bonus road in its final drop is no ground; that piece
-  // arrives with the bonus road.
+  // A collapsing piece of the bonus road in its final drop is no ground.
+  if (const BonusRoadDown* piece = hit.collider->gameObject().GetComponentInParent<BonusRoadDown>();
+      piece && piece->GetStatusTrap())
+    return false;
   return from.y - hit.point.y <= heightCheck;
 }
 

@@ -31,15 +31,17 @@ void HeroController::OnTriggerEnter(Collider& other) {
   };
   switch (item->typeItem) {
     case TypeItems::trampoline:
+    case TypeItems::roadBonus:
       // Launched from the pad itself, which stays there for the next runner.
       transform().SetPosition(at);
       if (effects) effects->PlayEffectEatItems(at);
       item->ResetItem();
       break;
-    // The balloon flight and the bonus road are not in the game yet; their pickups
-    // are never shown, and one met anyway leaves the runner where it is.
     case TypeItems::balloon:
-    case TypeItems::roadBonus: return;
+      TakeBalloon(pickup);
+      item->ResetItem();
+      pickup.SetActive(false);
+      break;
     case TypeItems::nextGate:
       if (GameObject* follow = item->pointFllow.Get()) {
         // The camera looks through the gate for a moment, then comes back to the runner.
@@ -148,9 +150,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::headStart:
       Modules::totalHeadStart = std::min(Modules::totalHeadStart + 1, Modules::maxHeadstart);
       break;
-    case TypeItems::mysteryBox:
-      Modules::totalMysteryBox = SaturatingAdd(Modules::totalMysteryBox, 1);
-      break;
+    case TypeItems::mysteryBox: Modules::totalMysteryBox = SaturatingAdd(Modules::totalMysteryBox, 1); break;
     case TypeItems::hoverbike:
       if (!Modules::useCable) Modules::SetModelUseItem(self, codeBody, Modules::itemCable, "Cable", true);
       SetLaneFollowItem(pointXItems);
@@ -161,9 +161,13 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
       SetAniAddCable();
       JumpHero();
       break;
-    // The balloon, the bonus road with its boxes, and the mission and challenge
-    // tokens start their sequences with the issues that build them; gates and
-    // tunnel markers are handled by the trigger.
+    case TypeItems::balloon: StartBalloon(pointXItems); break;
+    case TypeItems::roadBonus: StartBonusRoad(pointXItems); break;
+    case TypeItems::boxBonus:
+      if (Modules::useBonus) EatBonusBox();
+      break;
+    // The mission and challenge tokens start their sequences with the issues that
+    // build them; gates and tunnel markers are handled by the trigger.
     default: return;
   }
   switch (codeItem) {
@@ -172,7 +176,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::jetpack:
     case TypeItems::trampoline:
     case TypeItems::xpoint:
-    case TypeItems::hoverbike: PickupTally::Activated(codeItem); break;
+    case TypeItems::hoverbike:
+    case TypeItems::balloon:
+    case TypeItems::roadBonus: PickupTally::Activated(codeItem); break;
     default: break;
   }
 }

@@ -26,10 +26,7 @@ void ItemInformation::CallStart() {
     self.SetActive(false);
     return;
   }
-  // The balloon flight and the bonus road are not in the game yet: their pickups
-  // give way to their alternatives instead of taking the runner nowhere.
-  const bool notInGame = typeItem == TypeItems::balloon || typeItem == TypeItems::roadBonus;
-  if (!notInGame && Random::Range(0, 100) < percentShow) {
+  if (Random::Range(0, 100) < percentShow) {
     if (RevealsChildren()) {
       SetChildrenActive(self, false);
       checkShowItems = true;

@@ -88,6 +88,7 @@ void TerrainController::ResetTerrain() {
     listCodeTerrain.clear();
   }
   HideShownSegments();
+  scenesShown.assign(1, indexScenesNow);
   shownScore_ = -1;
   // Bounded: an attach may fail on broken content, and that must not hang the reset.
   for (int attempt = 0;
@@ -206,6 +207,7 @@ void TerrainController::SetNewScene(int indexScene) {
     }
   }
   indexScenesNow = indexScene;
+  scenesShown.push_back(indexScenesNow);
   pointCodeTerrain = 0;
   listCodeTerrain.clear();
   for (int i = 0; i < maxShowTerrainFront; ++i) AddNewTerrain(true);
@@ -227,6 +229,7 @@ void TerrainController::SetBonusScene() {
   oldIndexScenesNow = indexScenesNow;
   indexScenesNow = listIndexScenesBonus[static_cast<size_t>(
       Random::Range(0, static_cast<int>(listIndexScenesBonus.size())))];
+  scenesShown.push_back(indexScenesNow);
   runCodeTerrain = PoolSize() - 1;
   pointCodeTerrain = 0;
   listCodeTerrain.clear();

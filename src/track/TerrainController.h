@@ -55,6 +55,8 @@ class TerrainController : public Behaviour {
   float speedEffect = 0.25f;
   float oldTimeEffect = 0;
   float oldTimeLoad = 0;
+  /// The scenes of the current run in the order they were brought in (the run's first included).
+  std::vector<int> scenesShown;
 
   /// Rebuilds the track for a new run from the saved resume point.
   void ResetTerrain();

@@ -6,6 +6,7 @@ void TrackHooks::Reset() {
   groundNear = nullptr;
   showMessageBonusRoad = nullptr;
   missionModel = nullptr;
+  balloonModel = nullptr;
   challengeModel = nullptr;
 }
 

@@ -18,6 +18,8 @@ struct TrackHooks {
   inline static std::function<void(int kind)> showMessageBonusRoad;
   /// Template of the current mission item's model; empty when none.
   inline static std::function<PrefabRef()> missionModel;
+  /// Template of the balloon the runner carries away from a balloon pickup; empty when none.
+  inline static std::function<PrefabRef()> balloonModel;
   /// Template of a challenge letter's model; empty when the letter has none.
   inline static std::function<PrefabRef(const std::string& letter)> challengeModel;
 

@@ -30,7 +30,10 @@ struct TrackRun::LogCapture {
 
 namespace {
 
+// The balloon a landing runner leaves on the ground rides with the track until it is
+// destroyed; it is the runner's, not the pool's.
 int CountTree(const Transform& t) {
+  if (t.gameObject().name == "HotAirBalloon") return 0;
   int n = 1;
   for (const Transform* c : t.Children()) n += CountTree(*c);
   return n;

@@ -56,20 +56,22 @@ TEST_F(PickupDecision, FollowsTheTutorialStartAreaAndFlightRules) {
   }
 }
 
-TEST_F(PickupDecision, BalloonAndBonusRoadPickupsGiveWayToTheirAlternative) {
+TEST_F(PickupDecision, BalloonAndBonusRoadPickupsShowByTheirChanceElseTheirAlternative) {
   Modules::statusGame = StatusGame::play;
-  for (TypeItems kind : {TypeItems::balloon, TypeItems::roadBonus}) {
-    SCOPED_TRACE(ToString(kind));
-    ItemInformation* item = Make(kind, 60);
-    ItemInformation* other = Make(TypeItems::key, 60);
-    other->gameObject().SetActive(false);
-    item->objectOther = &other->gameObject();
-    item->CallStart();
-    EXPECT_FALSE(item->gameObject().ActiveSelf());
-    EXPECT_FALSE(item->startNow);
-    EXPECT_TRUE(other->gameObject().ActiveSelf());
-    EXPECT_TRUE(other->startNow);
-  }
+  for (TypeItems kind : {TypeItems::balloon, TypeItems::roadBonus})
+    for (int percent : {100, 0}) {
+      SCOPED_TRACE(std::string(ToString(kind)) + " at " + std::to_string(percent) + "%");
+      ItemInformation* item = Make(kind, 60);
+      item->percentShow = percent;
+      ItemInformation* other = Make(TypeItems::key, 60);
+      other->gameObject().SetActive(false);
+      item->objectOther = &other->gameObject();
+      item->CallStart();
+      const bool shown = percent == 100;
+      EXPECT_EQ(item->gameObject().ActiveSelf(), shown);
+      EXPECT_EQ(item->startNow, shown);
+      EXPECT_EQ(other->gameObject().ActiveSelf(), !shown);
+    }
 }
 
 TEST_F(PickupDecision, MissionAndChallengeTokensNeedAnActiveTask) {

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
+#include "track/BonusRoadDown.h"
 #include "track/ItemInformation.h"
 #include "track/RotateQuads.h"
 #include "track/TerrainInformation.h"
@@ -56,6 +57,20 @@ GameObject* WithShapes(GameObject* o, const TrackVisual& visual) {
   TrackMeshes::Attach(*o, visual);
   return o;
 }
+}  // namespace
+
+PrefabRef SegmentBuilder::BalloonModel() {
+  static PrefabRef prefab = MakePrefab("HotAirBalloon", [] {
+    static const TrackVisual visual =
+        TrackMeshes::Make(TrackGeometry::Pickup(TypeItems::balloon, LookByName("city")));
+    GameObject* root = GameObject::Create("HotAirBalloon");
+    WithShapes(Group("Mesh", *root), visual);
+    return root;
+  });
+  return prefab;
+}
+
+namespace {
 
 std::shared_ptr<const SegmentParts> MakeParts(const SegmentDef& def) {
   auto parts = std::make_shared<SegmentParts>();
@@ -117,6 +132,8 @@ GameObject* Build(const SegmentParts& parts) {
   for (const auto& [at, piece] : parts.pieces) {
     GameObject* p = WithShapes(Group("Piece", *ground, terrainLayer), piece);
     p->transform.SetLocalPosition(at);
+    // The bonus road's pieces give way under the runner.
+    p->AddComponent<BonusRoadDown>()->parentTran = p;
   }
   if (!parts.surroundings.Empty())
     info->objectTwoSide = WithShapes(Group("TwoSide", *root), parts.surroundings);

@@ -21,6 +21,8 @@ class SegmentBuilder {
  public:
   /// A template of the segment kind; its shapes are generated once and shared by every copy.
   static PrefabRef MakeTemplate(const SegmentDef& segment);
+  /// The balloon pickup's model alone, for the copy the runner carries.
+  static PrefabRef BalloonModel();
 };
 
 }  // namespace zk

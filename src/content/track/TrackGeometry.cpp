@@ -439,8 +439,13 @@ ShapeListRef TrackGeometry::Pickup(TypeItems kind, const TrackLook& look) {
       Halo(s, Color::FromBytes(80, 220, 255));
       break;
     case TypeItems::balloon:
-      s.Sphere({0, 2.2f, 0}, 3.0f, Color::FromBytes(240, 70, 60))
-          .Sphere({0, 2.2f, 0}, 3.02f, {1, 1, 1, 0.2f});
+      // The envelope is above a runner standing in the basket, which hangs from four ropes.
+      s.Sphere({0, 4.2f, 0}, 3.6f, Color::FromBytes(240, 70, 60))
+          .Cylinder({0, 4.2f, 0}, 3.66f, 0.35f, gold)
+          .Sphere({0, 5.9f, 0}, 0.7f, Color::FromBytes(255, 200, 60));
+      for (float x : {-0.55f, 0.55f})
+        for (float z : {-0.55f, 0.55f})
+          s.Box({x, 1.2f, z}, {0.06f, 2.4f, 0.06f}, Color::FromBytes(90, 60, 40));
       s.Box({0, -0.4f, 0}, {1.2f, 0.9f, 1.2f}, Color::FromBytes(150, 100, 50));
       break;
     case TypeItems::missions:

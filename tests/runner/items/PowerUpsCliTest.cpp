@@ -1,5 +1,5 @@
-// The real binary playing a scripted run over the shipped track that takes every
-// power-up, as the report's "pickups" and "powerUps" show.
+// The real binary playing scripted runs over the shipped track that take every
+// power-up, or a balloon, as the report's "pickups" and "powerUps" show.
 //
 // The script is not timed by hand: a probe plays the same headless game in this
 // process first (the same front end, seed and saved progress, so the same track)
@@ -44,11 +44,13 @@ constexpr TypeItems kPowerUps[] = {TypeItems::sneaker,    TypeItems::magnet, Typ
                                    TypeItems::trampoline, TypeItems::xpoint, TypeItems::hoverbike};
 constexpr double kFps = 60;
 
-/// Plays the game in this process and writes down the input that takes every power-up.
+/// Plays the game in this process and writes down the input that takes every wanted pickup.
 class RouteProbe : public RunHooks {
  public:
-  /// Game time after which the probe gives up.
-  explicit RouteProbe(double limitSeconds) : limitFrames_(std::llround(limitSeconds * kFps)) {}
+  /// Game time after which the probe gives up, and the pickups it steers to (each to be started once).
+  explicit RouteProbe(double limitSeconds,
+                      std::vector<TypeItems> wanted = {std::begin(kPowerUps), std::end(kPowerUps)})
+      : limitFrames_(std::llround(limitSeconds * kFps)), wanted_(std::move(wanted)) {}
 
   /// The script played so far.
   const std::string& Script() const { return script_; }
@@ -116,11 +118,11 @@ class RouteProbe : public RunHooks {
     return true;
   }
 
-  /// The power-ups not started yet; the trampoline stays wanted until a flight has
+  /// The wanted pickups not started yet; the trampoline stays wanted until a flight has
   /// laid a hoverbike that the runner took.
-  static std::vector<TypeItems> Missing() {
+  std::vector<TypeItems> Missing() const {
     std::vector<TypeItems> out;
-    for (TypeItems kind : kPowerUps)
+    for (TypeItems kind : wanted_)
       if (PickupTally::PowerUps(kind) == 0 ||
           (kind == TypeItems::trampoline && PickupTally::PowerUps(TypeItems::hoverbike) == 0))
         out.push_back(kind);
@@ -182,7 +184,7 @@ class RouteProbe : public RunHooks {
 
   /// The lane of the nearest wanted pickup ahead that the runner can reach (on the
   /// ground, or at the height it flies at), or kNoLane.
-  static int TargetLane(Vector3 runner) {
+  int TargetLane(Vector3 runner) const {
     const TerrainController* track = SceneOps::MainTerrain();
     if (!track) return kNoLane;
     const std::vector<TypeItems> wanted = Missing();
@@ -224,6 +226,7 @@ class RouteProbe : public RunHooks {
   }
 
   long long limitFrames_;
+  std::vector<TypeItems> wanted_;
   long long frames_ = 0, endFrame_ = 0;
   double nextAction_ = 0;
   std::string script_;
@@ -232,7 +235,7 @@ class RouteProbe : public RunHooks {
 
 class PowerUpsRun : public GameLaunchTest {
  protected:
-  PowerUpsRun() : GameLaunchTest("zorvik-powerups-", "--seed 2 ") {}
+  PowerUpsRun() : GameLaunchTest("zorvik-powerups-", "--seed 6 ") {}
   void SetUp() override {
     GameLaunchTest::SetUp();
     Launch("", 1);
@@ -250,7 +253,7 @@ class PowerUpsRun : public GameLaunchTest {
     std::filesystem::copy(dir / "data", data, std::filesystem::copy_options::recursive);
     const std::vector<std::string> args = {"--headless",
                                            "--seed",
-                                           "2",
+                                           "6",
                                            "--seconds",
                                            std::to_string(seconds),
                                            "--data-dir",
@@ -302,12 +305,39 @@ TEST_F(PowerUpsRun, AScriptedRunTakesEveryPowerUpOfTheTrack) {
   }
   EXPECT_EQ(Count(r, "pickups", "coin"), probe.Pickups()[static_cast<int>(TypeItems::coin)]);
   EXPECT_EQ(Count(r, "pickups", "coin"), static_cast<int>(r.Get("coinPlayer")->AsNumber()));
-  EXPECT_EQ(Count(r, "pickups", "balloon"), 0);
+  EXPECT_EQ(Count(r, "pickups", "balloon"), probe.Pickups()[static_cast<int>(TypeItems::balloon)]);
   EXPECT_GE(Count(r, "powerUps", "hoverboard"), 1);
   const Json* runner = r.Get("runner");
   ASSERT_NE(runner, nullptr);
   EXPECT_NEAR(runner->Get("y")->AsNumber(), 0, 0.2) << "landed";
   EXPECT_NEAR(runner->Get("z")->AsNumber(), 0, 1e-3);
+}
+
+// The probe steers to a balloon and plays on until the runner runs again below it.
+TEST_F(PowerUpsRun, AScriptedBalloonFliesTheRunnerIntoAnotherSceneAndLandsItPlaying) {
+  constexpr double kLimit = 900;
+  RouteProbe probe(kLimit, {TypeItems::balloon});
+  RunProbe(probe, kLimit);
+  if (HasFatalFailure()) return;
+  ASSERT_GT(probe.Seconds(), 0) << "no balloon taken in " << kLimit << " s\n" << probe.Script();
+
+  const Json r = Launch(probe.Script(), probe.Seconds());
+  EXPECT_EQ(Count(r, "pickups", "balloon"), 1);
+  EXPECT_EQ(Count(r, "powerUps", "balloon"), 1);
+  ASSERT_TRUE(Reached(r, "flyScene"));
+  const Json* states = r.Get("states");
+  ASSERT_NE(states, nullptr);
+  ASSERT_FALSE(states->AsArray().empty());
+  EXPECT_EQ(states->AsArray().back().Get("state")->AsString(), "play") << "landed and running";
+  const Json* scenes = r.Get("trackScenes");
+  ASSERT_NE(scenes, nullptr);
+  ASSERT_GE(scenes->Size(), 2u);
+  // The run stops two seconds after the landing: the last change of scene is the balloon's.
+  const auto& shown = scenes->AsArray();
+  EXPECT_NE(shown[shown.size() - 1].AsNumber(), shown[shown.size() - 2].AsNumber());
+  const Json* runner = r.Get("runner");
+  ASSERT_NE(runner, nullptr);
+  EXPECT_NEAR(runner->Get("y")->AsNumber(), 0, 0.2) << "on the new scene's ground";
 }
 
 }  // namespace
