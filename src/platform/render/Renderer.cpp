@@ -348,7 +348,9 @@ struct Renderer::Impl {
     glUniform4f(p.textureTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glUniform1f(p.unlit, m.unlit ? 1.f : 0.f);
     glUniform1f(p.curved, m.curved ? 1.f : 0.f);
-    glUniform3f(p.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+    // The fog's range as its inverse: a division less for every vertex.
+    glUniform3f(p.fog, RenderSettings::fogEndDistance,
+                1.f / std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 0.001f),
                 RenderSettings::fog && m.fog ? 1.f : 0.f);
   }
 
