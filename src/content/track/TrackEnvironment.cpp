@@ -26,6 +26,10 @@ void TrackEnvironment::Apply(const TrackLook& look) {
   // The sky's ground and the track's far end are the fog colour.
   RenderSettings::fogCulling = true;
   RenderSettings::ambientLight = look.ambient;
+  RenderSettings::hemisphereLight = true;
+  RenderSettings::skyLight = look.ambient;
+  RenderSettings::groundLight = look.groundLight;
+  RenderSettings::rimLight = look.rim;
   RenderSettings::skybox = Sky::MakeMaterial(look.skyTop, look.skyHorizon, look.fog);
   // Without a sun only the ambient light is left, and every face of a box reads the same.
   if (!sun) sun = GameObject::Create("Sun")->AddComponent<Light>();

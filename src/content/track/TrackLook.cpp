@@ -13,7 +13,9 @@ std::vector<TrackLook> MakeLooks() {
   // warm ground the figures and darker or saturated obstacles stand out from,
   // saturated buildings and trains with hues of their own per place. Lit top
   // faces get about ambient + 0.8 x sun, so the lightest colours stay below
-  // 215 or they clip to white.
+  // 215 or they clip to white. The ground light is about 0.55 x ambient plus a
+  // fifth of the ground's colour (its bounce); the rim about a sixth of the
+  // horizon's colour.
   TrackLook yard;  // a rail yard at noon: sand-coloured ballast, brick, bright wagons
   yard.name = "yard";
   yard.skyTop = Rgb(46, 136, 236);
@@ -21,6 +23,8 @@ std::vector<TrackLook> MakeLooks() {
   yard.fog = Rgb(186, 222, 250);
   yard.sun = Rgb(255, 244, 222);
   yard.ambient = Rgb(150, 150, 160);
+  yard.groundLight = Rgb(120, 114, 111);
+  yard.rim = Rgb(27, 35, 41);
   yard.ground = Rgb(186, 156, 116);
   yard.groundSide = Rgb(112, 186, 72);
   yard.sleeper = Rgb(150, 100, 64);
@@ -61,6 +65,8 @@ std::vector<TrackLook> MakeLooks() {
   city.fog = Rgb(250, 204, 164);
   city.sun = Rgb(255, 208, 150);
   city.ambient = Rgb(156, 146, 156);
+  city.groundLight = Rgb(116, 108, 117);
+  city.rim = Rgb(41, 31, 22);
   city.sunElevation = 40;
   city.sunAzimuth = -34;
   city.fogStart = 60;
@@ -105,6 +111,8 @@ std::vector<TrackLook> MakeLooks() {
   harbour.fog = Rgb(196, 230, 248);
   harbour.sun = Rgb(255, 248, 232);
   harbour.ambient = Rgb(146, 152, 166);
+  harbour.groundLight = Rgb(116, 118, 121);
+  harbour.rim = Rgb(29, 37, 40);
   harbour.sunAzimuth = -20;
   harbour.ground = Rgb(180, 170, 148);
   harbour.groundSide = Rgb(176, 170, 152);
@@ -147,6 +155,8 @@ std::vector<TrackLook> MakeLooks() {
   sky.fog = Rgb(206, 232, 252);
   sky.sun = Rgb(255, 246, 226);
   sky.ambient = Rgb(150, 152, 166);
+  sky.groundLight = Rgb(130, 119, 108);
+  sky.rim = Rgb(31, 37, 41);
   sky.ground = Rgb(236, 176, 84);
   sky.groundSide = Rgb(204, 214, 236);
   sky.sleeper = Rgb(214, 120, 80);
@@ -185,6 +195,8 @@ std::vector<TrackLook> MakeLooks() {
   skydusk.fog = Rgb(250, 176, 166);
   skydusk.sun = Rgb(255, 190, 130);
   skydusk.ambient = Rgb(164, 140, 164);
+  skydusk.groundLight = Rgb(139, 111, 110);
+  skydusk.rim = Rgb(41, 26, 19);
   skydusk.sunElevation = 34;
   skydusk.ground = Rgb(244, 170, 100);
   skydusk.sleeper = Rgb(200, 100, 90);

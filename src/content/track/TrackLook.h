@@ -16,8 +16,15 @@ struct TrackLook {
   // Sky and fog the world is seen in.
   Color skyTop, skyHorizon, fog, sun;
   float fogStart = 70, fogEnd = 130;
-  /// Light from the whole sky on every lit surface, whatever way it faces.
+  /// Light from the whole sky on faces turned up; faces turned down get
+  /// groundLight, the light the ground throws back, and faces between a blend
+  /// of the two. A ground light darker and warmer than the sky's sets the sides
+  /// of figures apart from the light ground they run on.
   Color ambient{0.6f, 0.62f, 0.7f, 1};
+  Color groundLight{0.6f, 0.62f, 0.7f, 1};
+  /// A gentle light on outlines, where surfaces turn edge-on to the view (not
+  /// on the ground): the sky's colour at a small strength; black leaves it out.
+  Color rim{0, 0, 0, 1};
   /// The sun's strength and where it stands: degrees above the horizon and
   /// turned about the vertical axis from straight ahead (+z, away from the
   /// runner's camera). A sun behind the camera lights the sides of figures and

@@ -117,8 +117,8 @@ struct DrawGroup {
 
 struct WorldProgram {
   gl::Program program;
-  GLint viewProjection, cameraPosition, curve, pivot, curved, lightDirection, lightColor, ambient, unlit, fog,
-      color, textureTransform, texture, fogColor;
+  GLint viewProjection, cameraPosition, curve, pivot, curved, lightDirection, lightColor, ambient, hemisphere,
+      rim, unlit, fog, color, textureTransform, texture, fogColor;
 
   bool Build(const char* name, const std::string& defines, std::string& error) {
     if (!program.Build(name, gl::kWorldVertex, gl::kWorldFragment, defines, error)) return false;
@@ -131,6 +131,8 @@ struct WorldProgram {
     lightDirection = u("uLightDirection");
     lightColor = u("uLightColor");
     ambient = u("uAmbient");
+    hemisphere = u("uHemisphere");
+    rim = u("uRim");
     unlit = u("uUnlit");
     fog = u("uFog");
     color = u("uColor");
@@ -307,8 +309,19 @@ struct Renderer::Impl {
     }
     glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
     glUniform3f(p.lightColor, light.r, light.g, light.b);
-    const Color a = RenderSettings::ambientLight;
-    glUniform3f(p.ambient, a.r, a.g, a.b);
+    // The hemisphere as its middle plus the normal's height times half its span:
+    // without one the span is zero and the ambient light is added unchanged.
+    if (RenderSettings::hemisphereLight) {
+      const Color s = RenderSettings::skyLight, g = RenderSettings::groundLight;
+      glUniform3f(p.ambient, (s.r + g.r) * 0.5f, (s.g + g.g) * 0.5f, (s.b + g.b) * 0.5f);
+      glUniform3f(p.hemisphere, (s.r - g.r) * 0.5f, (s.g - g.g) * 0.5f, (s.b - g.b) * 0.5f);
+    } else {
+      const Color a = RenderSettings::ambientLight;
+      glUniform3f(p.ambient, a.r, a.g, a.b);
+      glUniform3f(p.hemisphere, 0, 0, 0);
+    }
+    const Color rim = RenderSettings::rimLight;
+    glUniform3f(p.rim, rim.r, rim.g, rim.b);
     const Color f = RenderSettings::fogColor;
     glUniform3f(p.fogColor, f.r, f.g, f.b);
   }
@@ -335,7 +348,9 @@ struct Renderer::Impl {
     glUniform4f(p.textureTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glUniform1f(p.unlit, m.unlit ? 1.f : 0.f);
     glUniform1f(p.curved, m.curved ? 1.f : 0.f);
-    glUniform3f(p.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+    // The fog's range as its inverse: a division less for every vertex.
+    glUniform3f(p.fog, RenderSettings::fogEndDistance,
+                1.f / std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 0.001f),
                 RenderSettings::fog && m.fog ? 1.f : 0.f);
   }
 

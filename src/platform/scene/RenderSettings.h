@@ -18,6 +18,18 @@ struct RenderSettings {
   static inline bool fogCulling = false;
   /// Added to the sun's light on every lit surface.
   static inline Color ambientLight{0.5f, 0.52f, 0.6f, 1};
+  /// Hemisphere light in place of ambientLight: skyLight on faces turned up,
+  /// groundLight (the light thrown back by the ground) on faces turned down,
+  /// blended by the height of the normal between them. The sides of figures
+  /// then read apart from the ground they stand on.
+  static inline bool hemisphereLight = false;
+  static inline Color skyLight{0.5f, 0.52f, 0.6f, 1};
+  static inline Color groundLight{0.5f, 0.52f, 0.6f, 1};
+  /// Light added where a surface turns away from the view (its outline), in
+  /// this colour; strength is in the colour, black leaves it out. Faces turned
+  /// up (the ground, roofs) get none of it, so the ground seen edge-on far
+  /// ahead does not brighten.
+  static inline Color rimLight{0, 0, 0, 1};
   /// The sky drawn by cameras that clear to Skybox (see Sky.h); empty: a plain default sky.
   static inline MaterialRef skybox;
   /// Height of the ground that renderers with castBlobShadow throw their shadow on.

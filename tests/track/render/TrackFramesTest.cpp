@@ -235,6 +235,26 @@ TEST_F(TrackFrames, TheWorldHasASunEvenWhenNoneIsGiven) {
   EXPECT_EQ(sun->color, LookByName("harbour").sun);
 }
 
+// Faces turned up (the ground) take the sky's light, the sides of figures half
+// the ground's bounce: that bounce must be darker, or figures melt into the
+// ground; the rim only lifts outlines, never floods them.
+TEST_F(TrackFrames, EveryLookLightsFiguresApartFromTheGround) {
+  auto* env = GameObject::Create("Environment")->AddComponent<TrackEnvironment>();
+  auto luma = [](Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+  for (const TrackLook& look : AllLooks()) {
+    SCOPED_TRACE(look.name);
+    RenderSettings::hemisphereLight = false;
+    env->Apply(look);
+    EXPECT_TRUE(RenderSettings::hemisphereLight);
+    EXPECT_EQ(RenderSettings::skyLight, look.ambient);
+    EXPECT_EQ(RenderSettings::groundLight, look.groundLight);
+    EXPECT_EQ(RenderSettings::rimLight, look.rim);
+    EXPECT_LT(luma(look.groundLight), 0.9f * luma(look.ambient));
+    EXPECT_GT(luma(look.rim), 0.05f);
+    EXPECT_LT(std::max({look.rim.r, look.rim.g, look.rim.b}), 0.25f);
+  }
+}
+
 TEST_F(TrackFrames, CopiesOfASegmentKindShareTheirMeshes) {
   const PrefabRef prefab = SegmentBuilder::MakeTemplate(content.segments.front());
   GameObject* a = Instantiate(prefab);

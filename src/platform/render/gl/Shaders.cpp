@@ -21,9 +21,11 @@ uniform vec3 uPivot;
 uniform float uCurved;    // 1 follows the bend, 0 stays straight
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uAmbient;     // the ambient light, or the middle of the hemisphere's sky and ground light
+uniform vec3 uHemisphere;  // half of sky minus ground light: zero without a hemisphere light
+uniform vec3 uRim;
 uniform float uUnlit;
-uniform vec3 uFog;        // start, end, enabled
+uniform vec3 uFog;        // end, 1 / (end - start), enabled
 uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform vec4 uTextureTransform;  // scale xy, offset zw
@@ -47,10 +49,17 @@ void main() {
   gl_Position = uViewProjection * vec4(p, 1.0);
 
   vec3 n = normalize(aNormalMatrix * aNormal);
-  vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+  // One inverse square root gives the distance (for the fog) and the view's direction (for the rim).
+  vec3 toCamera = uCameraPosition - p;
+  float square = max(dot(toCamera, toCamera), 1e-6);
+  float inverse = inversesqrt(square);
+  float dist = square * inverse;
+  // Rim: strongest where the surface turns edge-on to the view, none on faces turned up.
+  float edge = 1.0 - max(dot(n, toCamera) * inverse, 0.0);
+  vec3 light = uAmbient + uHemisphere * n.y + uLightColor * max(dot(n, -uLightDirection), 0.0) +
+               uRim * (edge * edge * (1.0 - max(n.y, 0.0)));
   light = mix(light, vec3(1.0), uUnlit);
-  float dist = length(p - uCameraPosition);
-  float clear = mix(1.0, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0), uFog.z);
+  float clear = mix(1.0, clamp((uFog.x - dist) * uFog.y, 0.0, 1.0), uFog.z);
   // Fog as colour * clear + fogColor * (1 - clear): a texture multiplies only the first part.
   vColor = vec4(aColor.rgb * uColor.rgb * light * clear, aColor.a * uColor.a);
 #ifdef TEXTURED
