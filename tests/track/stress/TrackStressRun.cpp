@@ -145,6 +145,9 @@ class RandomPlayer {
       if (SceneOps::IsShown(Modules::bonusFirstBox) && now - lastClick_ > 1.0) {
         input.PostClick("MessageBonusFirst.ButtonCloseBox", now);
         lastClick_ = now;
+      } else if (SceneOps::IsShown(Modules::containHighScore) && now - lastClick_ > 1.0) {
+        input.PostTap(input.ReferenceToScreen({240, 400}), now);  // a new best: a tap leads on
+        lastClick_ = now;
       } else if (now - overSince_ > 8 && now - lastClick_ > 1.0) {
         input.PostClick("PageReturn.ButtonPlayClick", now);
         lastClick_ = now;
