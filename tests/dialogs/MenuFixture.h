@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/FreshGameState.h"
+#include "support/PlayerInput.h"
 
 namespace zk::test {
 
@@ -63,20 +64,9 @@ class AtMenu : public ::testing::Test {
     list = page->listLanguageBox->GetComponent<MessageListLanguage>();
   }
 
-  void Run(float seconds) {
-    const double until = engine.UnscaledTime() + seconds;
-    while (engine.UnscaledTime() + 1e-9 < until) engine.Step(kFrame);
-  }
-  /// Clicks the first active button bound to "Class.Method" (or named so) and runs one frame.
-  void Click(const std::string& target) {
-    engine.GetInput().PostClick(target, engine.UnscaledTime());
-    engine.Step(kFrame);
-  }
-  void Key(KeyCode key) {
-    engine.GetInput().PostKey(key, true, engine.UnscaledTime());
-    engine.GetInput().PostKey(key, false, engine.UnscaledTime() + kFrame);
-    engine.Step(kFrame);
-  }
+  void Run(float seconds) { RunFrames(engine, seconds); }
+  void Click(const std::string& target) { ClickAndStep(engine, target); }
+  void Key(KeyCode key) { PressKey(engine, key); }
   /// The settings dialog open and its opening animation over.
   void OpenSettings() {
     Click("PageMainGame.ButtonSettingClick");

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "support/FreshGameState.h"
+#include "support/PlayerInput.h"
 
 namespace zk::test {
 
@@ -43,20 +44,9 @@ class InRun : public ::testing::Test {
   void TearDown() override { Time::SetTimeScale(1); }
 
   /// Real seconds of frames at 60 per second.
-  void Run(float seconds) {
-    const double until = engine.UnscaledTime() + seconds;
-    while (engine.UnscaledTime() + 1e-9 < until) engine.Step(kFrame);
-  }
-  /// Clicks the first active button bound to "Class.Method" (or named so) and runs one frame.
-  void Click(const std::string& target) {
-    engine.GetInput().PostClick(target, engine.UnscaledTime());
-    engine.Step(kFrame);
-  }
-  void Key(KeyCode key) {
-    engine.GetInput().PostKey(key, true, engine.UnscaledTime());
-    engine.GetInput().PostKey(key, false, engine.UnscaledTime() + kFrame);
-    engine.Step(kFrame);
-  }
+  void Run(float seconds) { RunFrames(engine, seconds); }
+  void Click(const std::string& target) { ClickAndStep(engine, target); }
+  void Key(KeyCode key) { PressKey(engine, key); }
   static std::string TextOf(const Ref<GameObject>& dialog, const std::string& child) {
     Transform* t = dialog ? dialog->transform.FindDeep(child) : nullptr;
     return t ? SceneOps::GetText(&t->gameObject()) : "<no " + child + ">";

@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/FreshGameState.h"
+#include "support/PlayerInput.h"
 
 namespace zk::test {
 namespace {
@@ -30,10 +31,7 @@ class Small : public ::testing::Test {
  protected:
   Engine engine;
   void SetUp() override { RestoreGameState(); }
-  void Run(float seconds) {
-    const int frames = static_cast<int>(seconds / 0.02f + 0.5f);
-    for (int i = 0; i < frames; ++i) engine.Step(0.02f);
-  }
+  void Run(float seconds) { RunFixedSteps(engine, seconds); }
   static std::string Lines(int from, int to) {
     std::string s;
     for (int i = from; i <= to; ++i) s += (i > from ? "\n" : "") + std::to_string(i);

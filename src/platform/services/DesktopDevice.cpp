@@ -127,21 +127,12 @@ DesktopDevice::~DesktopDevice() { ReapFinished(children_); }
 
 namespace {
 
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-  return buf;
-}
-
 // A damaged identifier file may be the only way back to an old store by hand: it is
 // renamed, never overwritten. Only a regular file is moved; "" when nothing was moved.
 std::string KeepDamagedFileAside(const fs::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
-  const std::string target = path.string() + ".damaged-" + Timestamp();
+  const std::string target = path.string() + ".damaged-" + LocalTimestamp();
   return ::rename(path.c_str(), target.c_str()) == 0 ? target : "";
 }
 

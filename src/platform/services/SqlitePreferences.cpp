@@ -161,18 +161,9 @@ bool PrepareForWrites(sqlite3* db, Failure& failure) {
               failure);
 }
 
-std::string TimestampSuffix() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-  return buf;
-}
-
 // Renames the file (and its companions) out of the way; returns the new name, or "" on failure.
 std::string MoveAside(const std::string& path, std::string_view label) {
-  const std::string stamp = std::string(label) + TimestampSuffix();
+  const std::string stamp = std::string(label) + LocalTimestamp();
   std::string target = path + stamp;
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec) && n < 1000; ++n) target = path + stamp + "-" + std::to_string(n);
@@ -595,6 +586,15 @@ std::unique_ptr<PreferenceBackend> OpenSqlitePreferences(const std::string& data
   Log::Error("preferences: cannot read ", path, " (", failure.reason,
              "); playing on defaults, and this launch saves nothing, so the saved progress stays as it was");
   return make(nullptr, {}, Mode::NoWrites);
+}
+
+std::string LocalTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
 }
 
 }  // namespace zk

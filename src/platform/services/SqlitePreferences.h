@@ -37,4 +37,7 @@ std::unique_ptr<PreferenceBackend> OpenSqlitePreferences(const std::string& data
 /// for a store that is closed; the new path, or "" when there was none or it failed.
 std::string MoveStoreAside(const std::string& dataDir, std::string_view label);
 
+/// The local date and time as "YYYYMMDD-HHMMSS", for names of files kept aside.
+std::string LocalTimestamp();
+
 }  // namespace zk

@@ -12,6 +12,7 @@
 #include "platform/scene/RenderSettings.h"
 #include "platform/scene/Sky.h"
 #include "support/FreshGameState.h"
+#include "support/PlayerInput.h"
 #include "track/ChangeLightFence.h"
 #include "track/RotateParticleSpeed.h"
 #include "track/RotateQuads.h"
@@ -25,10 +26,7 @@ class Behaviours : public ::testing::Test {
  protected:
   Engine engine;
   void SetUp() override { RestoreGameState(); }
-  void Run(float seconds) {
-    const int frames = static_cast<int>(seconds / 0.02f + 0.5f);
-    for (int i = 0; i < frames; ++i) engine.Step(0.02f);
-  }
+  void Run(float seconds) { RunFixedSteps(engine, seconds); }
 };
 
 TEST_F(Behaviours, FenceLightCyclesRedGreenYellowAndWithoutYellowRedGreen) {
