@@ -116,6 +116,9 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
           .gameObject());
   page.textKey =
       &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  // Centred pivots: the "+N" pop-up of a reward appears at the counter's pivot, and at a
+  // corner pivot half of it would lie past the screen's edge.
+  keys.gameObject().GetComponent<RectTransform>()->Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {-76, -40}, {120, 48});
   page.parentKey = &keys.gameObject();
   Button& keyPlus = MakeButton("ButtonKeyMenu", &menu.transform, Anchor::TopRight, {-140, -20}, {40, 40},
                                Palette::kGreen, "+", &page, "ButtonKeyMenuClick", 28);
@@ -135,6 +138,7 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
                                           .gameObject());
   page.textSkis =
       &Label("textSkis", &skis.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  skis.gameObject().GetComponent<RectTransform>()->Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {-76, -96}, {120, 48});
   page.parentSkis = &skis.gameObject();
   MakeButton("ButtonSkisMenu", &menu.transform, Anchor::TopRight, {-140, -76}, {40, 40}, Palette::kGreen, "+",
              &page, "ButtonSkisMenuClick", 28);
