@@ -21,6 +21,7 @@
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/PageReturn.h"
+#include "core/SceneOps.h"
 #include "dialogs/CheckActiveMain.h"
 #include "dialogs/MessageSetting.h"
 #include "dialogs/PlayAudioOnEnable.h"
@@ -99,6 +100,24 @@ Ref<GameObject> BuildDialog(Transform* dialogs, const std::string& name, const s
   return &Dialog(name, dialogs, size, title);
 }
 
+/// The menu's coin total follows the wallet: it changes at a run's end, in the shop
+/// and by rewards, none of which know about this label.
+class MenuCoinTotal : public Behaviour {
+ public:
+  ZK_BEHAVIOUR(MenuCoinTotal)
+  Ref<GameObject> label;
+
+ protected:
+  void Update() override {
+    if (shown_ == Modules::totalCoin || !label) return;
+    shown_ = Modules::totalCoin;
+    SceneOps::SetText(label, std::to_string(shown_));
+  }
+
+ private:
+  int shown_ = -1;
+};
+
 void BuildMenu(PageMainGame& page, Transform* canvas) {
   GameObject& menu = Element("containUIMenu", canvas, Anchor::Stretch, {0, 0}, {}).gameObject();
   page.containUIMenu = &menu;
@@ -107,7 +126,8 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   Image& play = Panel("ButtonTapToPlay", &menu.transform, Anchor::Stretch, {0, 0}, {}, Color(0, 0, 0, 0),
                       Picture::Solid("Clear", 4, 4, Color::White()));
   play.gameObject().AddComponent<Button>()->onClick.AddListener(&page, "ClickPlayGameTap");
-  Text& tap = Label("TextTapToPlay", &menu.transform, Anchor::Center, {0, -120}, {420, 64},
+  // Below the figures' feet, above the bottom row of buttons.
+  Text& tap = Label("TextTapToPlay", &menu.transform, Anchor::Bottom, {0, 104}, {420, 64},
                     En(AllLanguages::menuTapToPlay), 40, Palette::kAccent);
   page.textTapToPlay = &tap.gameObject();
   auto* shade = tap.gameObject().AddComponent<Gradient>();
@@ -121,10 +141,21 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
           .gameObject());
   page.textKey =
       &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  // Centred pivots: the "+N" pop-up of a reward appears at the counter's pivot, and at a
+  // corner pivot half of it would lie past the screen's edge.
+  keys.gameObject().GetComponent<RectTransform>()->Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {-76, -40}, {120, 48});
   page.parentKey = &keys.gameObject();
   Button& keyPlus = MakeButton("ButtonKeyMenu", &menu.transform, Anchor::TopRight, {-140, -20}, {40, 40},
                                Palette::kGreen, "+", &page, "ButtonKeyMenuClick", 28);
   (void)keyPlus;
+  // The coin total beside the keys.
+  Image& coins =
+      Panel("parentCoin", &menu.transform, Anchor::TopRight, {-192, -16}, {130, 48}, Palette::kPanel);
+  Panel("IconCoin", &coins.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), Pictures::Coin(64))
+      .raycastTarget = false;
+  GameObject& coinText =
+      Label("textCoinMenu", &coins.transform(), Anchor::Right, {-8, 0}, {84, 40}, "0", 24).gameObject();
+  coins.gameObject().AddComponent<MenuCoinTotal>()->label = &coinText;
   Image& skis =
       Panel("parentSkis", &menu.transform, Anchor::TopRight, {-16, -72}, {120, 48}, Palette::kPanel);
   WorldPresentation::AddIdleAnimation(Panel("IconSkis", &skis.transform(), Anchor::Left, {6, 0}, {36, 36},
@@ -132,6 +163,7 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
                                           .gameObject());
   page.textSkis =
       &Label("textSkis", &skis.transform(), Anchor::Right, {-10, 0}, {70, 40}, "0", 26).gameObject();
+  skis.gameObject().GetComponent<RectTransform>()->Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {-76, -96}, {120, 48});
   page.parentSkis = &skis.gameObject();
   MakeButton("ButtonSkisMenu", &menu.transform, Anchor::TopRight, {-140, -76}, {40, 40}, Palette::kGreen, "+",
              &page, "ButtonSkisMenuClick", 28);
@@ -223,8 +255,10 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
 
   // The countdown panels stand in two columns, left at x -490 and right at 250 in the
   // holder's units, rows 60 apart, resting on the holder's floor.
-  RectTransform& mesItems = Element("containMesItems", &run.transform, Anchor::Bottom, {-60, 130}, {0, 0});
-  mesItems.transform().SetLocalScale({0.36f, 0.36f, 1});
+  // The columns span -490 to 480: at this scale they fill the screen's width and the
+  // bars stay readable; the first row sits below the buy buttons.
+  RectTransform& mesItems = Element("containMesItems", &run.transform, Anchor::Bottom, {0, 40}, {0, 0});
+  mesItems.transform().SetLocalScale({0.46f, 0.46f, 1});
   page.containMesItems = &mesItems.gameObject();
 
   // The in-run buy buttons stand in a column on a floor at the holder's origin.
@@ -236,8 +270,10 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   buyTemplate->SetActive(false);
   page.panelShowBuyItems = buyTemplate;
   page.containEffectAddPoint =
-      &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -105}, {60, 40}).gameObject();
-  for (auto [field, right] : {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
+      &Element("containEffectAddPoint", &run.transform, Anchor::TopRight, {-240, -105}, {60, 40})
+           .gameObject();
+  for (auto [field, right] :
+       {std::pair{&page.panelShowEatItemsLeft, false}, {&page.panelShowEatItemsRight, true}}) {
     GameObject* panel = Engine::Current().Instantiate(CountdownPanelTemplate(right), &run.transform);
     panel->name = right ? "panelShowEatItemsRight" : "panelShowEatItemsLeft";
     panel->SetActive(false);
@@ -249,13 +285,20 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
       Element("panelGameGuide", &run.transform, Anchor::Center, {0, 120}, {420, 200}).gameObject();
   // The hint never takes a touch: the turned arrow lies over the middle of the screen,
   // where swipes start.
-  Label("TextGuide", &guide.transform, Anchor::Top, {0, 0}, {420, 90}, "Swipe left", 34, Palette::kAccent)
+  // A dark backing behind the prompt, so the yellow text reads over a pale sky too.
+  Panel("BackGuide", &guide.transform, Anchor::Top, {0, 4}, {436, 90}, Color(0.04f, 0.05f, 0.12f, 0.78f))
       .raycastTarget = false;
+  Text& guideText = Label("TextGuide", &guide.transform, Anchor::Top, {0, -2}, {420, 86}, "Swipe left", 34,
+                          Palette::kAccent);
+  guideText.raycastTarget = false;
+  guideText.SetBestFit(true, 16, 34);  // a long prompt shrinks to stay on its backing
   Panel("ArrowGuide", &guide.transform, Anchor::Bottom, {0, 10}, {80, 80}, Color::White(),
         Pictures::Arrow(96))
       .raycastTarget = false;
+  // The same picture the shop and the head-start button show, so "the button with the
+  // icon" names something the player can find.
   Image& icon = Panel("IconItemBuy", &guide.transform, Anchor::Bottom, {120, 10}, {64, 64}, Color::White(),
-                      Pictures::Disc(64));
+                      Pictures::Boost(96));
   icon.raycastTarget = false;
   icon.SetEnabled(false);
   page.panelGameGuide = &guide;
@@ -422,10 +465,12 @@ void BuildMainScene() {
       if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
   }
 
-  page->containHeroConstruct = BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters),
-                                         Color::FromBytes(40, 30, 90));
-  page->containAchievement = BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
-  page->containShopItem = BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
+  page->containHeroConstruct =
+      BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
+  page->containAchievement =
+      BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
+  page->containShopItem =
+      BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
   page->containHighScore = BuildHighScorePage();
   page->containOpenBox = BuildPage("containOpenBox", "?", Color::FromBytes(90, 60, 20));
 

@@ -20,13 +20,14 @@ PrefabRef ButtonItemBuyTemplate() {
     GameObject& o = bg.gameObject();
     auto* item = o.AddComponent<ButtonItemBuy>();
     o.AddComponent<Button>()->onClick.AddListener(item, "ClickButton");
-    Panel("Icon", &o.transform, Anchor::Center, {0, 6}, {56, 56}, Color::White(), Pictures::Disc(64)).raycastTarget =
-        false;
+    Panel("Icon", &o.transform, Anchor::Center, {0, 6}, {56, 56}, Color::White(), Pictures::Boost(96))
+        .raycastTarget = false;
     Label("Number", &o.transform, Anchor::BottomRight, {-4, 2}, {40, 28}, "0", 22, Palette::kAccent);
     Image& lock = Panel("IconLock", &o.transform, Anchor::Center, {0, 0}, {84, 84}, Color(0, 0, 0, 0.55f));
     lock.raycastTarget = false;
     lock.SetEnabled(false);
-    GameObject& bar = Panel("Bar", &lock.transform(), Anchor::Center, {0, 0}, {44, 10}, Palette::kRed).gameObject();
+    GameObject& bar =
+        Panel("Bar", &lock.transform(), Anchor::Center, {0, 0}, {44, 10}, Palette::kRed).gameObject();
     bar.SetActive(false);
     // The column of buttons falls onto the holder's floor and onto each other.
     auto* body = o.AddComponent<Rigidbody2D>();
@@ -46,11 +47,12 @@ PrefabRef CountdownPanelTemplate(bool rightColumn) {
     Image& bg = Panel(right ? "PanelShowItemRight" : "PanelShowItemLeft", nullptr, Anchor::BottomLeft, {0, 0},
                       {230, 56}, Palette::kPanelLight);
     GameObject& o = bg.gameObject();
-    Panel("Icon", &o.transform, Anchor::Left, {30, 0}, {48, 48}, Color::White(), Pictures::Disc(64)).raycastTarget =
-        false;
-    Panel("RunTimeBack", &o.transform, Anchor::Left, {62, 0}, {130, 14}, Color(0, 0, 0, 0.45f)).raycastTarget =
-        false;
-    Image& bar = Panel("RunTime", &o.transform, Anchor::Left, {62, 0}, {130, 14}, Palette::kAccent);
+    Panel("Icon", &o.transform, Anchor::Left, {30, 0}, {48, 48}, Color::White(), Pictures::Disc(64))
+        .raycastTarget = false;
+    // The bar is the countdown the player watches mid-run: tall enough to read at a glance.
+    Panel("RunTimeBack", &o.transform, Anchor::Left, {62, 0}, {130, 24}, Color(0, 0, 0, 0.55f))
+        .raycastTarget = false;
+    Image& bar = Panel("RunTime", &o.transform, Anchor::Left, {62, 0}, {130, 24}, Palette::kAccent);
     bar.raycastTarget = false;
     bar.SetType(ImageType::Filled);
     bar.SetFillMethod(FillMethod::Horizontal);

@@ -50,7 +50,8 @@ GameObject& CanvasRoot(const std::string& name, Transform* parent, int order) {
   return root;
 }
 
-RectTransform& Element(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size) {
+RectTransform& Element(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset,
+                       Vector2 size) {
   RectTransform* rt = RectTransform::CreateElement(name, parent, size, offset);
   if (anchor == Anchor::Stretch) {
     rt->Stretch();
@@ -63,8 +64,8 @@ RectTransform& Element(const std::string& name, Transform* parent, Anchor anchor
   return *rt;
 }
 
-Image& Panel(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size, Color color,
-             PictureRef picture) {
+Image& Panel(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size,
+             Color color, PictureRef picture) {
   RectTransform& rt = Element(name, parent, anchor, offset, size);
   Image* img = rt.gameObject().AddComponent<Image>();
   img->SetPicture(picture ? picture : RoundPanel());
@@ -112,13 +113,14 @@ GameObject& Dialog(const std::string& name, Transform* parent, Vector2 size, con
   RectTransform& root = Element(name, parent, Anchor::Stretch, {0, 0}, {});
   GameObject& box = root.gameObject();
   box.AddComponent<CanvasGroup>();
-  Image& dim = Panel("Dimmer", &root.transform(), Anchor::Stretch, {0, 0}, {}, Color(0, 0, 0, 0.55f),
+  Image& dim = Panel("Dimmer", &root.transform(), Anchor::Stretch, {0, 0}, {}, Palette::kDimmer,
                      Picture::Solid("White", 4, 4, Color::White()));
   (void)dim;
-  Image& frame = Panel("Box", &root.transform(), Anchor::Center, {0, 0}, size, Palette::kPanel);
-  Panel("Header", &frame.transform(), Anchor::Top, {0, -8}, {size.x - 16, 56}, Palette::kPanelLight);
-  if (!title.empty()) Label("TextTitle", &frame.transform(), Anchor::Top, {0, -12}, {size.x - 40, 48}, title, 28,
-                            Palette::kAccent);
+  Image& frame = Panel("Box", &root.transform(), Anchor::Center, {0, 0}, size, Palette::kDialogBox);
+  Panel("Header", &frame.transform(), Anchor::Top, {0, -8}, {size.x - 16, 56}, Palette::kDialogHeader);
+  if (!title.empty())
+    Label("TextTitle", &frame.transform(), Anchor::Top, {0, -12}, {size.x - 40, 48}, title, 28,
+          Palette::kAccent);
   box.AddComponent<Animator>()->SetController(MakeDialogController());
   box.SetActive(false);
   return box;

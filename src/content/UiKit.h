@@ -26,6 +26,11 @@ enum class Anchor { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomL
 namespace Palette {
 inline constexpr Color kPanel = Color(0.09f, 0.11f, 0.22f, 0.92f);
 inline constexpr Color kPanelLight = Color(0.18f, 0.22f, 0.42f, 0.95f);
+/// A dialog's box: fully opaque, so the screen behind never shows through its text.
+inline constexpr Color kDialogBox = Color(0.09f, 0.11f, 0.22f, 1.0f);
+inline constexpr Color kDialogHeader = Color(0.18f, 0.22f, 0.42f, 1.0f);
+/// The backdrop behind an open dialog: dark enough that the menu reads as "behind".
+inline constexpr Color kDimmer = Color(0, 0, 0, 0.6f);
 inline constexpr Color kAccent = Color(1.0f, 0.78f, 0.10f, 1.0f);
 inline constexpr Color kGreen = Color(0.20f, 0.78f, 0.38f, 1.0f);
 inline constexpr Color kBlue = Color(0.16f, 0.52f, 0.96f, 1.0f);
@@ -38,10 +43,11 @@ inline constexpr Color kShadow = Color(0, 0, 0, 0.35f);
 /// A screen canvas in the reference space, drawn in sorting order (higher on top).
 GameObject& CanvasRoot(const std::string& name, Transform* parent, int order);
 /// A new element under parent, placed by an anchor preset, an offset and a size.
-RectTransform& Element(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size);
+RectTransform& Element(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset,
+                       Vector2 size);
 /// An element with an image (a rounded panel by default).
-Image& Panel(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size, Color color,
-             PictureRef picture = nullptr);
+Image& Panel(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size,
+             Color color, PictureRef picture = nullptr);
 /// A label; display face unless body.
 Text& Label(const std::string& name, Transform* parent, Anchor anchor, Vector2 offset, Vector2 size,
             const std::string& text, float fontSize, Color color = Palette::kText, bool body = false);
