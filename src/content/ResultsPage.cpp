@@ -34,8 +34,8 @@ GameObject& Row(const std::string& name, Transform* parent) {
   Panel("Avatar", &row.transform(), Anchor::Left, {40, 0}, {36, 36}, Color::White(),
         Picture::Solid("AvatarNone", 4, 4, Color::FromBytes(190, 196, 214)));
   Label("Index", &row.transform(), Anchor::Left, {8, 0}, {30, 36}, "1", 20, kRowText);
-  Label("Name", &row.transform(), Anchor::Left, {160, 0}, {220, 36}, "", 20, kRowText, true);
-  Label("Score", &row.transform(), Anchor::Right, {-60, 0}, {110, 36}, "0", 20, kRowText);
+  Label("Name", &row.transform(), Anchor::Left, {90, 0}, {210, 36}, "", 20, kRowText, true);
+  Label("Score", &row.transform(), Anchor::Right, {-10, 0}, {120, 36}, "0", 20, kRowText);
   return row.gameObject();
 }
 
@@ -53,7 +53,7 @@ Ref<GameObject> BuildResultsPage() {
   GameObject* container = GameObject::Create("containAchievement");
   GameObject* cam = GameObject::Create("MainCamera", &container->transform);
   // The camera looks along +z at the character, who turns towards it.
-  cam->transform.SetPosition({0, 1.7f, -5.5f});
+  cam->transform.SetPosition({0, 1.0f, -10.0f});
   cam->transform.SetEulerAngles({8, 0, 0});
   Camera* lens = cam->AddComponent<Camera>();
   lens->clearFlags = CameraClear::SolidColor;
@@ -63,7 +63,7 @@ Ref<GameObject> BuildResultsPage() {
   auto* page = cam->AddComponent<PageAchievement>();
   page->listRow = MakePrefab("Item", [] { return &Row("Item", nullptr); });
   page->container = container;
-  page->pointShowHero = {0.9f, 0.6f, 0};
+  page->pointShowHero = {1.6f, 0.6f, 0};
   page->scaleShowHero = {1, 1, 1};
 
   GameObject& canvas = CanvasRoot("Canvas", &container->transform, 5);
@@ -97,23 +97,6 @@ Ref<GameObject> BuildResultsPage() {
   page->doubleCoin = &twice.gameObject();
   if (Transform* label = twice.transform().Find("Text")) page->textDoubleCoin = &label->gameObject();
 
-  // The way on.
-  const struct {
-    const char* name;
-    float x;
-    Color color;
-    const Texts* text;
-    const char* method;
-  } nav[] = {{"ButtonGoHome", -155, Palette::kBlue, &AllLanguages::playGoHome, "ButtonGoHomeClick"},
-             {"ButtonPlay", 0, Palette::kGreen, &AllLanguages::menuPlay, "ButtonPlayClick"},
-             {"ButtonShop", 155, Palette::kPink, &AllLanguages::menuShop, "ButtonShopClick"}};
-  for (const auto& b : nav) {
-    Button& button = MakeButton(b.name, root, Anchor::Top, {b.x, -320}, {145, 56}, b.color, En(*b.text), page,
-                                b.method, 24);
-    if (std::string(b.name) == "ButtonPlay")
-      if (Transform* label = button.transform().Find("Text")) page->textPlay = &label->gameObject();
-  }
-
   // Tabs, each with its list parent and loading panel.
   const struct {
     Tab tab;
@@ -131,15 +114,15 @@ Ref<GameObject> BuildResultsPage() {
        &AllLanguages::topTopMultiplayer},
   };
   Image& board =
-      Panel("Board", root, Anchor::Bottom, {0, 180}, {kListSize.x + 10, kListSize.y + 20}, Palette::kPanel);
+      Panel("Board", root, Anchor::Bottom, {0, 90}, {kListSize.x + 10, kListSize.y + 20}, Palette::kPanel);
   int column = 0;
   for (const auto& t : tabs) {
-    Button& button = MakeButton(t.button, root, Anchor::Bottom, {-172.5f + 115.f * column++, 370}, {110, 44},
+    Button& button = MakeButton(t.button, root, Anchor::Bottom, {-172.5f + 115.f * column++, 420}, {110, 44},
                                 Palette::kPanelLight, En(*t.text), page, t.method, 16);
     if (Transform* label = button.transform().Find("Text")) page->textTop[t.tab] = &label->gameObject();
     RectTransform& parent = Element(t.parent, &board.transform(), Anchor::Center, {0, 0}, kListSize);
     page->parentList[t.tab] = &parent.gameObject();
-    page->pointList[t.tab] = {0, kListSize.y / 2 - 20, 0};
+    page->pointList[t.tab] = {0, kListSize.y / 2, 0};
     if (t.tab == Tab::Friend) {
       // The friend tab shows the player's own row; only its score changes.
       GameObject& mine = Row("ItemFriend", &parent.transform());
@@ -164,6 +147,23 @@ Ref<GameObject> BuildResultsPage() {
       parent.gameObject().SetActive(false);  // the friend tab shows first
     }
   }
+  // The way on, drawn over a long list.
+  const struct {
+    const char* name;
+    float x;
+    Color color;
+    const Texts* text;
+    const char* method;
+  } nav[] = {{"ButtonGoHome", -155, Palette::kBlue, &AllLanguages::playGoHome, "ButtonGoHomeClick"},
+             {"ButtonPlay", 0, Palette::kGreen, &AllLanguages::menuPlay, "ButtonPlayClick"},
+             {"ButtonShop", 155, Palette::kPink, &AllLanguages::menuShop, "ButtonShopClick"}};
+  for (const auto& b : nav) {
+    Button& button = MakeButton(b.name, root, Anchor::Bottom, {b.x, 20}, {145, 56}, b.color, En(*b.text),
+                                page, b.method, 24);
+    if (std::string(b.name) == "ButtonPlay")
+      if (Transform* label = button.transform().Find("Text")) page->textPlay = &label->gameObject();
+  }
+
   container->SetActive(false);
   return container;
 }

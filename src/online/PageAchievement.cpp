@@ -117,15 +117,18 @@ void PageAchievement::ShowHero(bool afterRun) {
   for (const Ref<GameObject>& asset : Modules::listHeroUse) {
     auto* hero = asset ? asset->GetComponent<HeroController>() : nullptr;
     if (!hero || hero->idHero != Modules::codeHeroUse) continue;
-    const GameObject* source = afterRun && hero->modelIdelStun ? static_cast<GameObject*>(hero->modelIdelStun)
-                                                               : static_cast<GameObject*>(asset);
-    GameObject* copy = Engine::Current().Instantiate(*source, container ? &container->transform : nullptr);
+    Transform* holder = container ? &container->transform : nullptr;
+    GameObject* copy = nullptr;
+    if (afterRun && hero->modelIdelStun) copy = Engine::Current().Instantiate(*hero->modelIdelStun, holder);
+    // A stunned model that is no template of its own: the character itself, posed for show.
+    const bool menuPose = !copy;
+    if (!copy) copy = Engine::Current().Instantiate(*asset, holder);
     if (!copy) break;
     copy->SetActive(true);
     copy->transform.SetPosition(pointShowHero);
     copy->transform.SetLocalScale(scaleShowHero);
     copy->transform.SetEulerAngles({0, 180, 0});
-    if (!afterRun)
+    if (menuPose)
       if (auto* figure = copy->GetComponent<HeroController>()) {
         figure->SetupShowMenu(2);
         figure->CallAniMenu(figure->aniIdleMenu, 1.0f, true);
