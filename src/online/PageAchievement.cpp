@@ -161,6 +161,7 @@ void PageAchievement::BuildList(Tab tab, const std::vector<ScoreRow>& rows) {
   }
   if (!listTemp[tab]) return;
   avatars_[tab].clear();
+  if (tab == World) rank_ = 0;  // the newest world list decides the player's place
   if (GameObject* old = panelTop_[tab]) Engine::Current().Destroy(old);
   GameObject* panel =
       Engine::Current().Instantiate(*listTemp[tab], parentList[tab] ? &parentList[tab]->transform : nullptr);
