@@ -7,6 +7,7 @@
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "core/StateRecorder.h"
+#include "online/PageAchievement.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
@@ -71,6 +72,12 @@ void AddGameReport(Json& report) {
                                    &Modules::containHeroConstruct, &Modules::containShopItem, &Modules::containMainGame})
     if (page.empty() && *c && (*c)->ActiveInHierarchy()) page = (*c)->name;
   report.Set("page", page);
+  // The results page's score post and the player's place in the world list.
+  Json online = Json::MakeObject();
+  const auto* results = SceneOps::PageBehaviour<PageAchievement>(Modules::containAchievement, "MainCamera");
+  online.Set("posted", results && results->Posted());
+  online.Set("rank", results ? results->Rank() : 0);
+  report.Set("online", std::move(online));
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);
   report.Set("totalCoin", Modules::totalCoin);

@@ -5,6 +5,7 @@
 
 #include "content/Chaser.h"
 #include "content/Pictures.h"
+#include "content/ResultsPage.h"
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
@@ -467,8 +468,7 @@ void BuildMainScene() {
 
   page->containHeroConstruct =
       BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
-  page->containAchievement =
-      BuildPage("containAchievement", En(AllLanguages::menuTopRun), Color::FromBytes(20, 60, 110));
+  page->containAchievement = BuildResultsPage();
   page->containShopItem =
       BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
   page->containHighScore = BuildHighScorePage();

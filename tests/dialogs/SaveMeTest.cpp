@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
+#include "core/SceneOps.h"
 #include "dialogs/MessageSaveMe.h"
 #include "i18n/AllLanguages.h"
 #include "platform/ui/Image.h"
@@ -8,6 +9,10 @@
 
 namespace zk::test {
 namespace {
+
+// The run ended in the game over: it set showScorePlay for the page after the
+// run, and the results page, when that is the page, has already taken it.
+bool RunEnded() { return Modules::showScorePlay || SceneOps::IsShown(Modules::containAchievement); }
 
 class SaveMe : public InRun {
  protected:
@@ -52,6 +57,7 @@ TEST_F(SaveMe, TheOfferEmptiesOver150StepsAndIsDeclinedAtThe151st) {
     Modules::totalKey = 6;
     Modules::showScorePlay = false;
     Modules::containMainGame->SetActive(true);
+    Modules::containAchievement->SetActive(false);
     Crash();
     EXPECT_EQ(TextOf(Modules::mesSaveMeBox, "TextTitle"), "Save me!");
     EXPECT_EQ(TextOf(Modules::mesSaveMeBox, "textKey"), "1");
@@ -75,7 +81,7 @@ TEST_F(SaveMe, TheOfferEmptiesOver150StepsAndIsDeclinedAtThe151st) {
     StepsTo(start + 151);
     EXPECT_FALSE(Shown(Modules::mesSaveMeBox));
     EXPECT_EQ(Shown(Modules::bonusFirstBox), c.bonusBox);
-    EXPECT_EQ(Modules::showScorePlay, !c.bonusBox);
+    EXPECT_EQ(RunEnded(), !c.bonusBox);
     EXPECT_EQ(Modules::bonusFirst, 1);
     // A press after the offer ran out does nothing.
     Modules::mesSaveMeBox->SetActive(true);
@@ -144,6 +150,7 @@ TEST_F(SaveMe, TooFewKeysHandOverToTheNotEnoughKeysDialog) {
     Modules::showScorePlay = false;
     Modules::bonusFirstBox->SetActive(false);
     Modules::containMainGame->SetActive(true);
+    Modules::containAchievement->SetActive(false);
     Modules::timeSaveMe = 2;
     Modules::totalKey = 3;
     Crash();
@@ -165,7 +172,7 @@ TEST_F(SaveMe, TooFewKeysHandOverToTheNotEnoughKeysDialog) {
     EXPECT_FALSE(Shown(Modules::mesNotEnoughKey));
     EXPECT_EQ(Modules::statusGame == StatusGame::play, c.continues);
     EXPECT_EQ(Shown(Modules::bonusFirstBox), c.bonusFirst == 0);
-    EXPECT_EQ(Modules::showScorePlay, !c.continues && c.bonusFirst == 1);
+    EXPECT_EQ(RunEnded(), !c.continues && c.bonusFirst == 1);
     EXPECT_EQ(Modules::totalKey, c.continues ? 0 : 3);
   }
 }
@@ -176,7 +183,7 @@ TEST_F(SaveMe, ATapBesideTheBoxDeclinesAtOnce) {
   Run(0.3f);
   Click("MessageSaveMe.PanelOutsideClick");
   EXPECT_FALSE(Shown(Modules::mesSaveMeBox));
-  EXPECT_TRUE(Modules::showScorePlay);
+  EXPECT_TRUE(RunEnded());
   EXPECT_FALSE(Modules::containMainGame->ActiveSelf());
 }
 

@@ -74,7 +74,7 @@ TEST_P(MusicThroughARunEnd, TheMusicPlaysOn) {
   ASSERT_FALSE(SceneOps::IsShown(Modules::containMainGame)) << "a page after the run is open";
   Run(2);
   ExpectMusic("on the page after the run");
-  Click("PageReturn.ButtonPlayClick");
+  Click("PageAchievement.ButtonPlayClick");
   ASSERT_TRUE(Until([] { return Modules::statusGame == StatusGame::play; }, 10));
   ExpectMusic("in the next run");
 }
