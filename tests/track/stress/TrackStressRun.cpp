@@ -145,6 +145,11 @@ class RandomPlayer {
       if (SceneOps::IsShown(Modules::bonusFirstBox) && now - lastClick_ > 1.0) {
         input.PostClick("MessageBonusFirst.ButtonCloseBox", now);
         lastClick_ = now;
+      } else if (SceneOps::IsShown(Modules::containHighScore) && now - lastClick_ > 1.0) {
+        // A new best shows its page first; a tap there leads on to the results page.
+        input.PostTap(input.ReferenceToScreen({Input::kReferenceWidth / 2, Input::kReferenceHeight / 2}),
+                      now);
+        lastClick_ = now;
       } else if (now - overSince_ > 8 && now - lastClick_ > 1.0) {
         input.PostClick("PageReturn.ButtonPlayClick", now);
         lastClick_ = now;
