@@ -68,8 +68,9 @@ void AddGameReport(Json& report) {
   report.Set("states", std::move(states));
   // The page on screen: the main screen or one of the pages after a run.
   std::string page;
-  for (const Ref<GameObject>* c : {&Modules::containHighScore, &Modules::containOpenBox, &Modules::containAchievement,
-                                   &Modules::containHeroConstruct, &Modules::containShopItem, &Modules::containMainGame})
+  for (const Ref<GameObject>* c :
+       {&Modules::containHighScore, &Modules::containOpenBox, &Modules::containAchievement,
+        &Modules::containHeroConstruct, &Modules::containShopItem, &Modules::containMainGame})
     if (page.empty() && *c && (*c)->ActiveInHierarchy()) page = (*c)->name;
   report.Set("page", page);
   // The results page's score post and the player's place in the world list.
@@ -78,6 +79,7 @@ void AddGameReport(Json& report) {
   online.Set("posted", results && results->Posted());
   online.Set("rank", results ? results->Rank() : 0);
   report.Set("online", std::move(online));
+  report.Set("speedGame", std::round(Modules::speedGame * 1000.0) / 1000.0);
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);
   report.Set("totalCoin", Modules::totalCoin);

@@ -1,5 +1,8 @@
 #include "runner/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Modules.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -23,6 +26,8 @@ void CameraController::OnDisable() { CancelInvoke(); }
 
 void CameraController::CallStart() {
   CancelInvoke();
+  shakeLeft_ = 0;
+  shakeOffset_ = {};
   deltaPoint = {};
   deltaAngle = {};
   allowFollow = true;
@@ -77,17 +82,41 @@ float CameraController::FollowHeightOffset(Vector3 followed) const {
   return deltaPoint.y - (followed.y - base) / numConver;
 }
 
+void CameraController::Shake(float seconds, float amount) {
+  if (Modules::reducedEffect >= 2 || seconds <= 0 || amount <= 0) return;
+  if (Modules::reducedEffect == 1) amount *= 0.5f;
+  // The shake in progress, at its present strength.
+  const float now = shakeSeconds_ > 0 ? shakeAmount_ * shakeLeft_ / shakeSeconds_ : 0;
+  if (amount < now) return;
+  shakeSeconds_ = shakeLeft_ = seconds;
+  shakeAmount_ = amount;
+}
+
 void CameraController::LateUpdate() {
-  GameObject* target = objectFollow.Get();
-  if (!mesStartFollow || !target || !allowFollow) return;
   const float dt = Time::DeltaTime();
-  const Vector3 followed = target->transform.Position();
-  const Vector3 wanted = followed + Vector3{deltaPoint.x, FollowHeightOffset(followed), deltaPoint.z};
   Transform& me = transform();
-  const Vector3 position = Vector3::SmoothDamp(me.Position(), wanted, velocityPoint, timeFollow, dt);
-  const Vector3 angles = Vector3::SmoothDamp(me.EulerAngles(), target->transform.EulerAngles() + deltaAngle,
-                                             velocityRotate, timeFollow, dt);
-  me.SetPositionAndRotation(position, Quaternion::Euler(angles));
+  // The shake rides on top of the view: smoothing must not chase it.
+  if (shakeOffset_.x != 0 || shakeOffset_.y != 0 || shakeOffset_.z != 0) {
+    me.SetPosition(me.Position() - shakeOffset_);
+    shakeOffset_ = {};
+  }
+  GameObject* target = objectFollow.Get();
+  if (mesStartFollow && target && allowFollow) {
+    const Vector3 followed = target->transform.Position();
+    const Vector3 wanted = followed + Vector3{deltaPoint.x, FollowHeightOffset(followed), deltaPoint.z};
+    const Vector3 position = Vector3::SmoothDamp(me.Position(), wanted, velocityPoint, timeFollow, dt);
+    const Vector3 angles = Vector3::SmoothDamp(me.EulerAngles(), target->transform.EulerAngles() + deltaAngle,
+                                               velocityRotate, timeFollow, dt);
+    me.SetPositionAndRotation(position, Quaternion::Euler(angles));
+  }
+  if (shakeLeft_ > 0) {
+    shakeLeft_ = std::max(0.f, shakeLeft_ - dt);
+    // Two unrelated frequencies, no random source: the same run shakes the same way.
+    const float t = shakeSeconds_ - shakeLeft_;
+    const float strength = shakeAmount_ * shakeLeft_ / shakeSeconds_;
+    shakeOffset_ = Vector3{std::sin(t * 71.f), 0.7f * std::sin(t * 53.f + 1.3f), 0} * strength;
+    me.SetPosition(me.Position() + shakeOffset_);
+  }
 }
 
 }  // namespace zk

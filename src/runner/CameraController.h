@@ -56,6 +56,11 @@ class CameraController : public Behaviour {
   /// Adds to the offset in use.
   void UpdateDeltaPoint(Vector3 addMore);
   void SetObjectFollow(GameObject* target);
+  /// Shakes the view for seconds, amount world units at first and dying out; a stronger
+  /// shake replaces a weaker one. Half as strong at the medium effect level, none at the low one.
+  void Shake(float seconds, float amount);
+  /// The shake still to come, in seconds.
+  float ShakeLeft() const { return shakeLeft_; }
 
  protected:
   void Awake() override;
@@ -67,6 +72,10 @@ class CameraController : public Behaviour {
  private:
   /// The height offset in use, damped while something is overhead.
   float FollowHeightOffset(Vector3 followed) const;
+
+  float shakeSeconds_ = 0, shakeLeft_ = 0, shakeAmount_ = 0;
+  /// The shake offset put on the camera last frame, taken off before smoothing.
+  Vector3 shakeOffset_;
 };
 
 }  // namespace zk

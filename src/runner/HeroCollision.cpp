@@ -22,6 +22,9 @@
 namespace zk {
 
 namespace {
+// Camera shakes, in seconds and world units at their start.
+constexpr float kCrashShakeSeconds = 0.45f, kCrashShakeAmount = 0.35f;
+constexpr float kStumbleShakeSeconds = 0.3f, kStumbleShakeAmount = 0.15f;
 bool FlightInUse() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 bool InRun() {
   return Modules::statusGame == StatusGame::play || Modules::statusGame == StatusGame::flyScene;
@@ -153,6 +156,7 @@ void HeroController::DispatchContact(const Collision& collision) {
       if (effectCrash)
         if (GameObject* burst = Engine::Current().Instantiate(effectCrash))
           burst->transform.SetPosition(transform().Position() + Vector3{0, 1.2f, 0.6f});
+      if (CameraController* cam = Camera()) cam->Shake(kCrashShakeSeconds, kCrashShakeAmount);
       ColliderWithBarrier(b->typeFalling);
       return;
     case TypeCollider::slower:
@@ -199,6 +203,8 @@ void HeroController::ColliderObjectSlowSpeed() {
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
   }
+  // A stumble wobbles the view; a crash shakes it harder.
+  if (CameraController* cam = Camera()) cam->Shake(kStumbleShakeSeconds, kStumbleShakeAmount);
   Modules::PlayAudioClipFree(Modules::audioCollider);
 }
 

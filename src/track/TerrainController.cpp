@@ -87,6 +87,9 @@ void TerrainController::ResetTerrain() {
     pointCodeTerrain = 0;
     listCodeTerrain.clear();
   }
+  if (randomOpening && runCodeTerrain == 0 && pointCodeTerrain == 0 && listCodeTerrain.empty() &&
+      !TutorialPending())
+    runCodeTerrain = RandomOpening();
   HideShownSegments();
   scenesShown.assign(1, indexScenesNow);
   shownScore_ = -1;
@@ -96,6 +99,14 @@ void TerrainController::ResetTerrain() {
        ++attempt)
     AddNewTerrain(!listShowTerrain.empty());
   Invoke("UpdateSpeedMap", timeChangeSpeed);
+}
+
+int TerrainController::RandomOpening() const {
+  std::vector<int> starts;
+  for (int i = 0; i < PoolSize(); ++i)
+    if (const TerrainInformation* t = PoolEntry(i); t && t->supportMenu) starts.push_back(i);
+  if (starts.empty()) return 0;
+  return starts[static_cast<size_t>(Random::Range(0, static_cast<int>(starts.size())))];
 }
 
 TerrainInformation* TerrainController::ChooseInstance() {

@@ -40,6 +40,10 @@ class TerrainController : public Behaviour {
   int runCodeTerrain = 0;
   float pointCodeTerrain = 0;
   std::string listCodeTerrain;
+  /// When set, a run from the very start of a scene (no saved point) begins at a random
+  /// segment that may stand under the main screen, so that the opening differs with the
+  /// seed. Off by default: such a run shows the scene's first codes.
+  bool randomOpening = false;
   float numEditSpeed = 0.75f;
   float pointBySpeed = 1.0f;
   float timeChangeSpeed = 3.0f;
@@ -92,6 +96,8 @@ class TerrainController : public Behaviour {
   void HideShownSegments();
   TerrainInformation* PoolEntry(int index) const;
   int PoolSize() const;
+  /// A random position of the scene's list whose segment may stand under the main screen.
+  int RandomOpening() const;
   TerrainInformation* ChooseInstance();
   void ReverseEnded(bool handleSafe);
   void ScrollFrame();

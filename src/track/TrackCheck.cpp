@@ -241,13 +241,24 @@ float TrackCheck::MovingMeetFar(const ObstacleDef& o, const TrackContent& conten
 }
 
 std::vector<float> TrackCheck::CheckedSpeeds(const TrackContent& content) {
+  // Every game speed the ramp passes through, as UpdateSpeedMap steps it, and the
+  // top plus one step: the last step may overshoot the top before it is clamped.
   const float first = kRunStartSpeed;
-  const float last = Modules::maxSpeedGame + content.settings.stepSpeedMove;
+  const float step = content.settings.stepSpeedMove;
+  const float top = Modules::maxSpeedGame;
+  std::vector<float> game{first};
+  if (step > 0) {
+    // A step too small to list one by one is sampled evenly instead.
+    constexpr int kMostSteps = 400;
+    const int steps = static_cast<int>(std::ceil((top - first) / step));
+    const float stride = steps > kMostSteps ? (top - first) / kMostSteps : step;
+    for (float v = first + stride; v <= top + 1e-4f; v += stride) game.push_back(v);
+    game.push_back(top + step);
+  } else {
+    game.push_back(top);
+  }
   std::vector<float> speeds;
-  constexpr int kSamples = 4;
-  for (int i = 0; i < kSamples; ++i)
-    speeds.push_back(content.settings.numEditSpeed *
-                     (first + (last - first) * static_cast<float>(i) / static_cast<float>(kSamples - 1)));
+  for (float v : game) speeds.push_back(content.settings.numEditSpeed * v);
   return speeds;
 }
 

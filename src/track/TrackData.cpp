@@ -90,7 +90,7 @@ void TrackContent::Sanitize(std::vector<std::string>& errors) {
 TrackContent TrackContent::Fallback() {
   TrackContent c;
   c.settings.numEditSpeed = 22;
-  c.settings.stepSpeedMove = 0.005f;
+  c.settings.stepSpeedMove = 0.012f;
   auto plain = [](std::string code, std::string look, GroundKind ground) {
     SegmentDef s;
     s.at = {"built-in", 0};

@@ -31,23 +31,24 @@ TEST_F(ScriptedRun, WithoutSwipesTheFirstBarrierEndsTheRun) {
 }
 
 // The script jumps that barrier (3.0 s into the run), goes left past the ramp and
-// the wagon that follow in the middle lane (11.3 s), jumps the low barrier of the
-// left lane (13.5 s), returns to the middle before the wagon of the left lane
-// (16.0 s), and then runs on standing into the row of high barriers across all
-// three lanes that comes 22.2 s into the run.
+// the wagon that follow in the middle lane (11.1 s), jumps the low barrier of the
+// left lane (13.2 s), returns to the middle before the wagon of the left lane
+// (15.6 s), and then runs on standing into the row of high barriers across all
+// three lanes that comes 21.5 s into the run, the speed ramp having risen by 0.012
+// every 3 s.
 TEST_F(ScriptedRun, SwipesClearTheFirstObstaclesAndTheRowOfHighBarriersEndsTheRun) {
   const Json r = Launch(
       "4 tap 240 400\n"
-      "8.83 swipe up\n"
-      "17.13 swipe left\n"
-      "19.33 swipe up\n"
-      "21.83 swipe right\n",
+      "8.81 swipe up\n"
+      "16.93 swipe left\n"
+      "19.05 swipe up\n"
+      "21.45 swipe right\n",
       30);
   const double play = When(r, "play");
   ASSERT_NEAR(play, 5.83, 0.05);
   const double over = When(r, "over");
   ASSERT_GT(over, 0) << "the run ends";
-  EXPECT_NEAR(over - play, 22.2, 0.15);
+  EXPECT_NEAR(over - play, 21.5, 0.15);
   EXPECT_GT(r.Get("scorePlayer")->AsNumber(), 300) << "the distance of 22 s of running";
 }
 

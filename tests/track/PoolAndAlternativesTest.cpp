@@ -58,6 +58,7 @@ class Alternatives : public StreamFixture {
     Build("segment X\n  length 50\n  alternatives Y Z\n  percentRan " + std::to_string(percentRan) +
           "\nend\n" + Segments({"Y", "Z", "P1", "P2", "P3", "P4"}) + "scene a normal\n  codes " + codes +
           "\nend\n");
+    track->randomOpening = false;  // these cases watch the alternatives of the first position
   }
   /// The code shown first after each of count resets at the scene's start.
   std::multiset<std::string> FirstCodes(int count) {

@@ -18,6 +18,18 @@ using Strings = std::vector<std::string>;
 class Streaming : public StreamFixture {
  protected:
   void SetUp() override { BuildThreeScenes(); }
+
+  /// The chain a reset from the very start of scene a builds under the given world seed.
+  Strings OpeningWithSeed(uint64_t seed) {
+    Random::InitState(seed);
+    Modules::indexTypeTerrain = 0;
+    Modules::indexRunTerrain = 0;
+    Modules::pointRunTerrain = 0;
+    Modules::listCodeTerrain.clear();
+    track->randomOpening = true;
+    track->ResetTerrain();
+    return Codes();
+  }
 };
 
 TEST_F(Streaming, ResetBuildsTheChainFromTheSavedPointWithTouchingEnds) {
@@ -35,6 +47,38 @@ TEST_F(Streaming, ResetBuildsTheChainFromTheSavedPointWithTouchingEnds) {
   int shown = 0;
   for (Transform* t : stage.pool->transform.Children()) shown += t->gameObject().ActiveSelf();
   EXPECT_EQ(shown, 4);
+}
+
+TEST_F(Streaming, TheOpeningFromTheSceneStartVariesWithTheSeed) {
+  std::set<Strings> openings;
+  std::set<std::string> firsts;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    const Strings codes = OpeningWithSeed(seed);
+    ASSERT_EQ(codes.size(), 4u);
+    openings.insert(codes);
+    firsts.insert(codes.front());
+    // The first segment stands under the main screen: never A3, which may not.
+    EXPECT_NE(codes.front(), "A3") << "seed " << seed;
+  }
+  EXPECT_NE(OpeningWithSeed(1), OpeningWithSeed(2));
+  EXPECT_GE(openings.size(), 3u);
+  // The same seed replays the same opening.
+  EXPECT_EQ(OpeningWithSeed(7), OpeningWithSeed(7));
+}
+
+TEST_F(Streaming, TheOpeningStaysFixedForTheTutorialAndASavedPoint) {
+  Modules::gameGuide = "YES";
+  for (uint64_t seed : {1u, 2u, 3u}) EXPECT_EQ(OpeningWithSeed(seed).front(), "A1");
+  Modules::gameGuide = "NO";
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    Random::InitState(seed);
+    Modules::indexTypeTerrain = 0;
+    Modules::indexRunTerrain = 4;
+    Modules::pointRunTerrain = 0;
+    track->randomOpening = true;
+    track->ResetTerrain();
+    EXPECT_EQ(Codes().front(), "A5") << "seed " << seed;
+  }
 }
 
 TEST_F(Streaming, ANormalSceneWrapsToItsFirstCode) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
-#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,6 +35,37 @@ TEST_F(HeadlessCli, TenSecondsIsSixHundredFramesAndFiveHundredFixedSteps) {
   EXPECT_EQ(json->Get("fixedSteps")->AsNumber(), 500);
   EXPECT_EQ(json->Get("seed")->AsNumber(), 3);
   EXPECT_EQ(json->Get("seconds")->AsNumber(), 10);
+}
+
+TEST_F(HeadlessCli, TheSpeedAfterAMinuteOfPlayIsAQuarterAboveTheStart) {
+  // The tap at 4 s starts the run; play begins about a second later.
+  fs::path input = dir / "in.txt";
+  std::ofstream(input) << "4 tap 240 400\n";
+  auto speedAt = [&](double seconds, const char* name, double* playStart) {
+    fs::path report = dir / name;
+    LaunchResult r =
+        RunZorvik("--headless --seconds " + std::to_string(seconds) + " --seed 5 --data-dir " +
+                  (dir / name).string() + "-data --input " + input.string() + " --report " + report.string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    auto json = Json::Parse(ReadWholeFile(report));
+    if (!json || !json->Get("speedGame")) {
+      ADD_FAILURE() << "no speedGame in the report of " << name;
+      return 0.0;
+    }
+    if (const Json* states = json->Get("states"); states && states->IsArray())
+      for (const Json& change : states->AsArray())
+        if (const Json* state = change.Get("state");
+            state && state->IsString() && state->AsString() == "play")
+          *playStart = change.Get("t") ? change.Get("t")->AsNumber() : -1;
+    return json->Get("speedGame")->AsNumber();
+  };
+  double playStart = -1, laterStart = -1;
+  const double start = speedAt(6.5, "start.json", &playStart);
+  ASSERT_GE(playStart, 0) << "the run did not start";
+  const double later = speedAt(playStart + 60.5, "later.json", &laterStart);
+  EXPECT_EQ(laterStart, playStart);  // the same seed and input start the run at the same time
+  EXPECT_GT(start, 0);
+  EXPECT_GE(later, 1.25 * start) << "start " << start << ", after 60 s of play " << later;
 }
 
 TEST_F(HeadlessCli, BadOptionOrBadInputLineExitsNonZeroWithOneLine) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/RunCamera.h"
 #include "core/Modules.h"
@@ -55,6 +56,39 @@ class CameraFollow : public ::testing::Test {
     ASSERT_TRUE(camera->mesStartFollow);
   }
 };
+
+TEST_F(CameraFollow, AShakeDiesOutWhereTheFollowWouldBeAndIsHalvedOrOffAtLowerEffectLevels) {
+  StartFollowing();
+  runner->transform.SetPosition({0, 0, 40});
+  Run(2.f);  // settled behind the still runner
+  const Vector3 rest = Cam().Position();
+  struct Case {
+    int level;
+    float widest;  // least and most sideways swing while shaking
+  } cases[] = {{0, 0.2f}, {1, 0.1f}, {2, 0.f}};
+  for (const Case& c : cases) {
+    Modules::reducedEffect = c.level;
+    camera->Shake(0.5f, 0.4f);
+    float widest = 0;
+    for (int i = 0; i < 20; ++i) {
+      engine.Step(0.02f);
+      widest = std::max(widest, std::fabs(Cam().Position().x - rest.x));
+    }
+    if (c.level == 2) {
+      EXPECT_EQ(camera->ShakeLeft(), 0.f);
+      EXPECT_LT(widest, 1e-4f) << "no shake at the low effect level";
+    } else {
+      EXPECT_GT(widest, c.widest) << "level " << c.level;
+      EXPECT_LE(widest, 0.4f * (c.level == 1 ? 0.5f : 1.f) + 1e-4f) << "level " << c.level;
+    }
+    Run(0.5f);
+    EXPECT_EQ(camera->ShakeLeft(), 0.f);
+    // Smoothing never chased the shake: the view is back where it rested.
+    EXPECT_NEAR(Cam().Position().x, rest.x, 1e-3f) << "level " << c.level;
+    EXPECT_NEAR(Cam().Position().y, rest.y, 1e-3f) << "level " << c.level;
+  }
+  Modules::reducedEffect = 0;
+}
 
 TEST_F(CameraFollow, WaitsForTheMoveInThenFollowsFromWhereItEnds) {
   camera->CallStart();

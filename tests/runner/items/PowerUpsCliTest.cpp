@@ -235,7 +235,10 @@ class RouteProbe : public RunHooks {
 
 class PowerUpsRun : public GameLaunchTest {
  protected:
-  PowerUpsRun() : GameLaunchTest("zorvik-powerups-", "--seed 6 ") {}
+  // The probe's simple steering does not find a route on every seed once the speed ramp
+  // has reached the top (after three minutes); on this one it does.
+  static constexpr const char* kSeed = "2";
+  PowerUpsRun() : GameLaunchTest("zorvik-powerups-", std::string("--seed ") + kSeed + " ") {}
   void SetUp() override {
     GameLaunchTest::SetUp();
     Launch("", 1);
@@ -253,7 +256,7 @@ class PowerUpsRun : public GameLaunchTest {
     std::filesystem::copy(dir / "data", data, std::filesystem::copy_options::recursive);
     const std::vector<std::string> args = {"--headless",
                                            "--seed",
-                                           "6",
+                                           kSeed,
                                            "--seconds",
                                            std::to_string(seconds),
                                            "--data-dir",

@@ -146,7 +146,9 @@ class RandomPlayer {
         input.PostClick("MessageBonusFirst.ButtonCloseBox", now);
         lastClick_ = now;
       } else if (SceneOps::IsShown(Modules::containHighScore) && now - lastClick_ > 1.0) {
-        input.PostTap(input.ReferenceToScreen({240, 400}), now);  // a new best: a tap leads on
+        // A new best shows its page first; a tap there leads on to the results page.
+        input.PostTap(input.ReferenceToScreen({Input::kReferenceWidth / 2, Input::kReferenceHeight / 2}),
+                      now);
         lastClick_ = now;
       } else if (now - overSince_ > 8 && now - lastClick_ > 1.0) {
         input.PostClick("PageReturn.ButtonPlayClick", now);
