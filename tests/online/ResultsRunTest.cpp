@@ -30,14 +30,15 @@ class ResultsRun : public GameLaunchTest {
     });
   }
   // The run ends at about 28 s on the new-best page; the tap leads to the results
-  // page, whose post and list fetches then have a few seconds.
+  // page. Headless game time runs far ahead of real time while the exchanges take
+  // real time, so the run idles there long enough for a slow, busy machine.
   static constexpr const char* kRun = "4 tap 240 400\n8.83 swipe up\n33.5 tap 240 400\n";
 };
 
 TEST_F(ResultsRun, TheResultsPagePostsTheBestAndListsIt) {
   ServerProcess server({"--database", (dir / "server.db").string()});
   ASSERT_TRUE(server.Started()) << server.Output();
-  const Json report = Launch(kRun, 300, "--score-server " + server.Url() + " ");
+  const Json report = Launch(kRun, 900, "--score-server " + server.Url() + " ");
   ASSERT_EQ(report.Get("page")->AsString(), "containAchievement");
   const Json* online = report.Get("online");
   ASSERT_NE(online, nullptr);
