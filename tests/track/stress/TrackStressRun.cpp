@@ -151,7 +151,10 @@ class RandomPlayer {
                       now);
         lastClick_ = now;
       } else if (now - overSince_ > 8 && now - lastClick_ > 1.0) {
-        input.PostClick("PageReturn.ButtonPlayClick", now);
+        // The results page has its own play button; the other pages after a run share one.
+        input.PostClick(SceneOps::IsShown(Modules::containAchievement) ? "PageAchievement.ButtonPlayClick"
+                                                                       : "PageReturn.ButtonPlayClick",
+                        now);
         lastClick_ = now;
       }
       return;
