@@ -23,10 +23,19 @@ using zorvik::server::test::FreePort;
 using zorvik::server::test::MakeTempDir;
 using zorvik::server::test::ServerProcess;
 
-// Starts whatever task it is given on its own object.
+// Posts and keeps the outcome. Callbacks are handed to the exchanges by plain calls, as
+// the game does: with GCC 12 a lambda temporary inside a co_await expression was seen
+// (under AddressSanitizer) destroyed twice, releasing its captured shared_ptr once too often.
+Task PostTask(std::shared_ptr<std::optional<bool>> status) {
+  bool posted = false;
+  co_await PostScore(&posted);
+  *status = posted;
+}
+
+// Starts the task it is given (made, not yet run) on its own object.
 struct TaskHost : Behaviour {
-  std::function<Task()> make;
-  void Start() override { StartTask(make()); }
+  Task task;
+  void Start() override { StartTask(std::move(task)); }
 };
 
 class ScoreExchanges : public testing::Test {
@@ -56,26 +65,18 @@ class ScoreExchanges : public testing::Test {
     }
     return done();
   }
-  void Start(std::function<Task()> make) {
-    engine_.CreateObject("Host")->AddComponent<TaskHost>()->make = std::move(make);
-  }
+  void Start(Task task) { engine_.CreateObject("Host")->AddComponent<TaskHost>()->task = std::move(task); }
   // Posts the current game state; the outcome, or nullopt if the task never ended.
   std::optional<bool> Post() {
     auto status = std::make_shared<std::optional<bool>>();
-    Start([status]() -> Task {
-      bool posted = false;
-      co_await PostScore(&posted);
-      *status = posted;
-    });
+    Start(PostTask(status));
     RunUntil([&] { return status->has_value(); });
     return *status;
   }
   std::optional<std::vector<ScoreRow>> Fetch(std::string path, HttpForm form) {
     auto rows = std::make_shared<std::optional<std::vector<ScoreRow>>>();
-    Start([rows, path, form]() -> Task {
-      co_await FetchScoreList(ScoreServerUrl(path), form,
-                              [rows](std::vector<ScoreRow> r) { *rows = std::move(r); });
-    });
+    Start(FetchScoreList(ScoreServerUrl(path), form,
+                         [rows](std::vector<ScoreRow> r) { *rows = std::move(r); }));
     RunUntil([&] { return rows->has_value(); });
     return *rows;
   }
@@ -125,7 +126,7 @@ TEST_F(ScoreExchanges, APostKeepsTheBestAndTheListsShowIt) {
   // The avatar address the server handed out is a real picture.
   auto avatar = std::make_shared<PictureRef>();
   const std::string url = (*world)[0].avatarUrl;
-  Start([avatar, url]() -> Task { co_await LoadAvatar(url, [avatar](PictureRef p) { *avatar = p; }); });
+  Start(LoadAvatar(url, [avatar](PictureRef p) { *avatar = p; }));
   ASSERT_TRUE(RunUntil([&] { return *avatar != nullptr; })) << url;
   EXPECT_GT((*avatar)->width, 0);
   EXPECT_LE((*avatar)->width, 128);
