@@ -22,12 +22,7 @@ class ResultsRun : public GameLaunchTest {
   ResultsRun() : GameLaunchTest("zorvik-results-", "--seed 1 ") {}
   void SetUp() override {
     GameLaunchTest::SetUp();
-    // Tutorial and first-run bonus done, so the run ends in the game over.
-    Launch("", 1);
-    EditStore([] {
-      SaveLoadData::SaveData("SaveGameGuide", "NO", true);
-      SaveLoadData::SaveData("SaveBonusWinFirst", "1;0;0", true);
-    });
+    FinishFirstRun();
   }
   // The run ends at about 28 s on the new-best page; the tap leads to the results
   // page. Headless game time runs far ahead of real time while the exchanges take

@@ -111,6 +111,16 @@ class GameLaunchTest : public ScratchDirTest {
     PlayerPrefs::SetBackend(nullptr);
   }
 
+  /// A first launch makes the store; the tutorial and the first-run bonus are then
+  /// marked done, as after a first run, so a declined run goes to the game over.
+  void FinishFirstRun() {
+    Launch("", 1);
+    EditStore([] {
+      SaveLoadData::SaveData("SaveGameGuide", "NO", true);
+      SaveLoadData::SaveData("SaveBonusWinFirst", "1;0;0", true);
+    });
+  }
+
   /// Time of the first change to state, or -1.
   static double When(const Json& report, const std::string& state) {
     const Json* states = report.Get("states");

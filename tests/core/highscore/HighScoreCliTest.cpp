@@ -17,13 +17,7 @@ class NewBestRun : public GameLaunchTest {
   NewBestRun() : GameLaunchTest("zorvik-newbest-", "--seed 1 ") {}
   void SetUp() override {
     GameLaunchTest::SetUp();
-    // A first launch makes the store; the tutorial and the first-run bonus are then
-    // marked done, as after a first run, so the declined run goes to the game over.
-    Launch("", 1);
-    EditStore([] {
-      SaveLoadData::SaveData("SaveGameGuide", "NO", true);
-      SaveLoadData::SaveData("SaveBonusWinFirst", "1;0;0", true);
-    });
+    FinishFirstRun();
     std::filesystem::copy(dir / "data", dir / "start", std::filesystem::copy_options::recursive);
   }
   // The run starts at 4 s, jumps the first barrier and runs on until the row of
