@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics2d/Physics2DWorld.h"
 #include "platform/ui/EventSystem.h"
+#include "store/UpgradesController.h"
 #include "track/PickupTally.h"
 #include "track/TerrainController.h"
 
@@ -79,6 +80,10 @@ void AddGameReport(Json& report) {
   online.Set("posted", results && results->Posted());
   online.Set("rank", results ? results->Rank() : 0);
   report.Set("online", std::move(online));
+  Json upgrades = Json::MakeObject();
+  for (int code = 0; code < UpgradesController::kUpgrades; ++code)
+    upgrades.Set(UpgradesController::UpgradeName(code), *UpgradesController::LevelField(code));
+  report.Set("upgrades", std::move(upgrades));
   report.Set("speedGame", std::round(Modules::speedGame * 1000.0) / 1000.0);
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);

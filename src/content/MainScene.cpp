@@ -3,6 +3,7 @@
 
 #include "content/MainScene.h"
 
+#include "content/BoxPage.h"
 #include "content/Chaser.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
@@ -11,6 +12,7 @@
 #include "content/RunDialogs.h"
 #include "content/ScorePages.h"
 #include "content/SettingsDialog.h"
+#include "content/ShopPage.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
 #include "content/characters/ItemModels.h"
@@ -469,10 +471,9 @@ void BuildMainScene() {
   page->containHeroConstruct =
       BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
   page->containAchievement = BuildResultsPage();
-  page->containShopItem =
-      BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
+  page->containShopItem = BuildShopPage();
   page->containHighScore = BuildHighScorePage();
-  page->containOpenBox = BuildPage("containOpenBox", "?", Color::FromBytes(90, 60, 20));
+  page->containOpenBox = BuildBoxPage();
 
   GameObject& dialogs = CanvasRoot("CanvasDialogs", nullptr, 10);
   BuildDialogs(*page, &dialogs.transform);
