@@ -32,6 +32,14 @@ const std::string& En(const Texts& texts) { return texts.front(); }
 
 constexpr Color kNoteText = Color(0.86f, 0.88f, 0.98f, 1);
 
+/// The pictures of the box and the rewards, drawn once: a page shows many copies.
+PictureRef Cached(int which) {
+  static const PictureRef pictures[] = {Pictures::Disc(32),  Pictures::Disc(192), Pictures::Ring(192, 10),
+                                        Pictures::Coin(128), Pictures::Key(128),  Pictures::Hoverboard(128),
+                                        Pictures::Boost(128)};
+  return pictures[which];
+}
+
 /// A soft sunburst: twelve rays fading out from the middle.
 PictureRef Rays(int size) {
   auto p = std::make_shared<Picture>();
@@ -136,8 +144,8 @@ GameObject* BuildBox() {
     Panel(name, &lid.transform(), Anchor::Center, {x, 0}, {20, 70}, gold).raycastTarget = false;
   Image& lock = Panel("Lock", t, Anchor::Bottom, {0, 92}, {44, 50}, gold);
   lock.raycastTarget = false;
-  Panel("Keyhole", &lock.transform(), Anchor::Center, {0, -4}, {12, 20}, dark, Pictures::Disc(32))
-      .raycastTarget = false;
+  Panel("Keyhole", &lock.transform(), Anchor::Center, {0, -4}, {12, 20}, dark, Cached(0)).raycastTarget =
+      false;
   Label("Mark", t, Anchor::Bottom, {0, 16}, {80, 40}, "?", 34, gold).raycastTarget = false;
   rt->gameObject().AddComponent<Animator>()->SetController(BoxController());
   return &rt->gameObject();
@@ -157,14 +165,12 @@ GameObject* BuildReward(int category, Vector2 amounts) {
                                        "BonusScoreBooster"};
   const Color colors[] = {Palette::kAccent, Palette::kBlue, Color::FromBytes(60, 200, 220), Palette::kPink,
                           Palette::kGreen};
-  Image& disc = Panel(kNames[category], nullptr, Anchor::Center, {0, 0}, {170, 170}, colors[category],
-                      Pictures::Disc(192));
+  Image& disc =
+      Panel(kNames[category], nullptr, Anchor::Center, {0, 0}, {170, 170}, colors[category], Cached(1));
   disc.raycastTarget = false;
-  Panel("Rim", &disc.transform(), Anchor::Center, {0, 0}, {170, 170}, Color(1, 1, 1, 0.85f),
-        Pictures::Ring(192, 10))
+  Panel("Rim", &disc.transform(), Anchor::Center, {0, 0}, {170, 170}, Color(1, 1, 1, 0.85f), Cached(2))
       .raycastTarget = false;
-  const PictureRef icons[] = {Pictures::Coin(128), Pictures::Key(128), Pictures::Hoverboard(128),
-                              Pictures::Boost(128), nullptr};
+  const PictureRef icons[] = {Cached(3), Cached(4), Cached(5), Cached(6), nullptr};
   if (icons[category]) {
     Panel("Picture", &disc.transform(), Anchor::Center, {0, 0}, {110, 110}, Color::White(), icons[category])
         .raycastTarget = false;
