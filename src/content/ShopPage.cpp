@@ -8,13 +8,16 @@
 #include "content/UiKit.h"
 #include "core/EffectUpScore.h"
 #include "i18n/AllLanguages.h"
+#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "store/ButtonBuyItem.h"
+#include "store/ButtonDownItem.h"
 #include "store/ButtonUpgradesItem.h"
 #include "store/BuyItemController.h"
 #include "store/PageShopItems.h"
@@ -97,28 +100,73 @@ Button& BuyButton(const std::string& name, Transform* parent, Vector2 offset, co
   return b;
 }
 
-/// One goods entry: badge, title, description, total line and buy button.
-void GoodsEntry(PageShopItems& page, Transform* parent, float y, int code, const std::string& price,
-                PictureRef icon, const char* glyph, Color badge, Ref<GameObject>& title,
-                Ref<GameObject>& note, const Texts& titleText, const Texts& noteText) {
-  Image& entry = Panel("Item" + std::to_string(code), parent, Anchor::Top, {0, y}, {456, 100}, kEntry);
+constexpr float kGoodsClosed = 84, kGoodsOpen = 144;
+
+/// The description of a goods entry shows while the entry stands open: closed, it
+/// would lie over the entry below.
+class GoodsDetail : public Behaviour {
+ public:
+  ZK_BEHAVIOUR(GoodsDetail)
+  Ref<LayoutElement> layout;
+  Ref<GameObject> detail;
+
+ protected:
+  void Update() override {
+    const LayoutElement* l = layout;
+    const bool open = l && l->preferredHeight >= kGoodsOpen - 8;
+    if (GameObject* d = detail; d && d->ActiveSelf() != open) d->SetActive(open);
+  }
+};
+
+/// One goods entry of the list: badge, title, total line and buy button; a tap on
+/// its header opens it to show the description.
+void GoodsEntry(PageShopItems& page, Transform* list, int code, const std::string& price, PictureRef icon,
+                const char* glyph, Color badge, Ref<GameObject>& title, Ref<GameObject>& note,
+                const Texts& titleText, const Texts& noteText) {
+  Image& entry = Panel("Item" + std::to_string(code), list, Anchor::Top, {0, 0}, {456, kGoodsClosed}, kEntry);
+  auto* layout = entry.gameObject().AddComponent<LayoutElement>();
+  layout->preferredHeight = kGoodsClosed;
   Transform* e = &entry.transform();
-  Badge(e, {10, 0}, badge, icon, glyph);
-  title =
-      &Left(Label("TextTitle", e, Anchor::TopLeft, {80, -6}, {240, 30}, En(titleText), 22, Palette::kAccent))
-           .gameObject();
-  Text& detail =
-      Left(Label("TextNote", e, Anchor::TopLeft, {80, -34}, {250, 40}, En(noteText), 13, kNoteText, true));
-  detail.SetBestFit(true, 9, 13);
-  detail.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
-  note = &detail.gameObject();
+  // The header: the whole closed entry, under the buy button.
+  RectTransform& all = Element("AllElements", e, Anchor::Top, {0, 0}, {456, kGoodsClosed});
+  Image& header = Panel("ButDown", &all.transform(), Anchor::Stretch, {0, 0}, {}, Color(0, 0, 0, 0),
+                        Picture::Solid("Clear", 4, 4, Color::White()));
+  auto* down = header.gameObject().AddComponent<ButtonDownItem>();
+  down->listItems = &list->gameObject();
+  down->minHeightItem = kGoodsClosed;
+  down->maxHeightItem = kGoodsOpen;
+  header.gameObject().AddComponent<Button>()->onClick.AddListener(down, "ButtonClick");
+  Image& disc = Panel("Icon", e, Anchor::TopLeft, {10, -12}, {60, 60}, badge, Pictures::Disc(96));
+  disc.raycastTarget = false;
+  if (icon)
+    Panel("Picture", &disc.transform(), Anchor::Center, {0, 0}, {42, 42}, Color::White(), icon)
+        .raycastTarget = false;
+  else
+    Label("Glyph", &disc.transform(), Anchor::Center, {0, 0}, {56, 50}, glyph, 26, Color::White())
+        .raycastTarget = false;
+  Text& name =
+      Left(Label("TextTitle", e, Anchor::TopLeft, {80, -10}, {240, 30}, En(titleText), 22, Palette::kAccent));
+  name.raycastTarget = false;
+  title = &name.gameObject();
   Text& total =
-      Left(Label("TextTotal", e, Anchor::BottomLeft, {80, 2}, {240, 24}, "", 16, Color::White(), true));
+      Left(Label("TextTotal", e, Anchor::TopLeft, {80, -46}, {240, 24}, "", 16, Color::White(), true));
+  total.raycastTarget = false;
+  Text& detail =
+      Left(Label("TextNote", e, Anchor::TopLeft, {16, -86}, {420, 50}, En(noteText), 15, kNoteText, true));
+  detail.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+  detail.SetBestFit(true, 10, 15);
+  detail.raycastTarget = false;
+  detail.gameObject().SetActive(false);
+  note = &detail.gameObject();
+  auto* shows = entry.gameObject().AddComponent<GoodsDetail>();
+  shows->layout = layout;
+  shows->detail = &detail.gameObject();
   auto* controller = entry.gameObject().AddComponent<BuyItemController>();
   controller->codeItem = code;
   controller->textTotal = &total.gameObject();
   page.listSingleItems.push_back(&entry.gameObject());
-  Button& b = BuyButton("ButtonBuy" + std::to_string(code), e, {-10, 0}, price, page);
+  Button& b = BuyButton("ButtonBuy" + std::to_string(code), e, {-10, -10}, price, page);
+  b.gameObject().GetComponent<RectTransform>()->Set({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {112, 64});
   auto* buy = b.gameObject().AddComponent<ButtonBuyItem>();
   buy->codeItem = code;
   buy->textCost = &b.transform().Find("TextCost")->gameObject();
@@ -261,16 +309,24 @@ Ref<GameObject> BuildShopPage() {
   single.SetAlignment(TextAnchor::MiddleRight);
   page->textSingleUse = &single.gameObject();
   using L = AllLanguages;
-  GoodsEntry(*page, g, -34, 2, "300", Pictures::Hoverboard(96), nullptr, Palette::kBlue, page->textHoverboard,
+  // The goods list: entries stacked from the top, one open at a time.
+  RectTransform& list = Element("listItems", g, Anchor::Top, {0, -34}, {456, 520});
+  auto* stack = list.gameObject().AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 6;
+  Transform* l = &list.transform();
+  GoodsEntry(*page, l, 2, "300", Pictures::Hoverboard(96), nullptr, Palette::kBlue, page->textHoverboard,
              page->textHoverboardNote, L::shopHoverboard, L::shopDetailHoverboard);
-  GoodsEntry(*page, g, -140, 3, "500", nullptr, "?", Color::FromBytes(180, 110, 30), page->textChestBox,
+  GoodsEntry(*page, l, 3, "500", nullptr, "?", Color::FromBytes(180, 110, 30), page->textChestBox,
              page->textChestBoxNote, L::shopChestBox, L::shopDetailChestbox);
-  GoodsEntry(*page, g, -246, 4, "2000", Pictures::Boost(96), nullptr, Palette::kPink, page->textHeadStart,
+  GoodsEntry(*page, l, 4, "2000", Pictures::Boost(96), nullptr, Palette::kPink, page->textHeadStart,
              page->textHeadStartNote, L::shopHeadStart, L::shopDetailHeadstart);
-  GoodsEntry(*page, g, -352, 5, "3000", nullptr, "x2", Palette::kGreen, page->textScoreBooster,
+  GoodsEntry(*page, l, 5, "3000", nullptr, "x2", Palette::kGreen, page->textScoreBooster,
              page->textScoreBoosterNote, L::shopScoreBooster, L::shopDetailScoreBooster);
-  TotalBox(*page, g, {-117, -460}, 0, Pictures::Coin(64), page->textBuyCoins, L::shopBuyCoin);
-  TotalBox(*page, g, {117, -460}, 1, Pictures::Key(64), page->textBuyKeys, L::shopBuyKey);
+  // The coin and key totals follow the list, whichever entry stands open.
+  RectTransform& totals = Element("Totals", l, Anchor::Top, {0, 0}, {456, 70});
+  totals.gameObject().AddComponent<LayoutElement>()->preferredHeight = 70;
+  TotalBox(*page, &totals.transform(), {-117, -6}, 0, Pictures::Coin(64), page->textBuyCoins, L::shopBuyCoin);
+  TotalBox(*page, &totals.transform(), {117, -6}, 1, Pictures::Key(64), page->textBuyKeys, L::shopBuyKey);
 
   // Upgrades tab.
   RectTransform& upgrades = Element("panelUpgrades", root, Anchor::Top, {0, kContentTop}, {480, 560});

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/Modules.h"
+#include "platform/ui/LayoutElement.h"
+#include "store/ButtonDownItem.h"
 #include "store/ShopFixture.h"
 #include "store/UpgradesController.h"
 #include "track/TypeItems.h"
@@ -188,6 +190,41 @@ TEST_F(Shop, TheTabsShowOnePanelAtATime) {
   shop->ButtonBuyItemClick();
   EXPECT_TRUE(SceneOps::IsShown(shop->panelBuyItem));
   EXPECT_FALSE(SceneOps::IsShown(shop->panelUpgrades));
+}
+
+TEST_F(Shop, AGoodsEntryOpensInTenStepsAndClosesTheOneThatWasOpen) {
+  const auto header = [this](int code) -> ButtonDownItem& {
+    return *Named("Item" + std::to_string(code))
+                .transform.Find("AllElements/ButDown")
+                ->gameObject()
+                .GetComponent<ButtonDownItem>();
+  };
+  const auto height = [&](int code) { return header(code).layoutEdit->preferredHeight; };
+  ButtonDownItem& hoverboard = header(2);
+  ButtonDownItem& box = header(3);
+  const float closed = hoverboard.minHeightItem, open = hoverboard.maxHeightItem;
+  ASSERT_LT(closed, open);
+  EXPECT_FLOAT_EQ(height(2), closed);
+  hoverboard.ButtonClick();
+  RunFixedSteps(engine, 0.02f * 9);
+  EXPECT_FALSE(hoverboard.statusOpen) << "nine of its ten steps";
+  EXPECT_GT(height(2), closed);
+  hoverboard.ButtonClick();  // ignored while it runs
+  RunFixedSteps(engine, 0.02f);
+  EXPECT_TRUE(hoverboard.statusOpen);
+  EXPECT_FLOAT_EQ(height(2), open);
+  // Opening another closes the open one over the same steps.
+  box.ButtonClick();
+  RunFixedSteps(engine, 0.02f * 10);
+  EXPECT_TRUE(box.statusOpen);
+  EXPECT_FALSE(hoverboard.statusOpen);
+  EXPECT_FLOAT_EQ(height(3), open);
+  EXPECT_FLOAT_EQ(height(2), closed);
+  // A click on the open one closes it.
+  box.ButtonClick();
+  RunFixedSteps(engine, 0.02f * 10);
+  EXPECT_FALSE(box.statusOpen);
+  EXPECT_FLOAT_EQ(height(3), closed);
 }
 
 }  // namespace
