@@ -71,5 +71,27 @@ TEST_F(BoxAfterRun, CollectedBoxesOpenOneAfterAnotherThenTheResultsPageFollows) 
   }
 }
 
+TEST_F(BoxAfterRun, TheBackKeyOpensABoxFromTheShopThenLeavesTheShopForTheMenu) {
+  Modules::totalCoin = 500;
+  Click("PageMainGame.ButtonShopClick");
+  ASSERT_TRUE(SceneOps::IsShown(Modules::containShopItem));
+  Click("ButtonBuy3");
+  ASSERT_TRUE(SceneOps::IsShown(Modules::containOpenBox));
+  EXPECT_EQ(Modules::totalCoin, 0);
+  Key(KeyCode::Escape);  // opens the box
+  Run(1.1f);
+  auto* box = SceneOps::PageBehaviour<PageOpenMysteryBox>(Modules::containOpenBox, "MainCamera");
+  ASSERT_TRUE(box && box->openDone);
+  Key(KeyCode::Escape);  // on to the shop, which must not take the same press as its own
+  Run(0.1f);
+  EXPECT_FALSE(SceneOps::IsShown(Modules::containOpenBox));
+  ASSERT_TRUE(SceneOps::IsShown(Modules::containShopItem));
+  Key(KeyCode::Escape);
+  Run(0.1f);
+  EXPECT_FALSE(SceneOps::IsShown(Modules::containShopItem));
+  EXPECT_TRUE(SceneOps::IsShown(Modules::containMainGame));
+  EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+}
+
 }  // namespace
 }  // namespace zk::test
