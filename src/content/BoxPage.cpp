@@ -233,11 +233,17 @@ Ref<GameObject> BuildBoxPage() {
       Panel("Icon", &box.transform(), Anchor::Left, {6, 0}, {36, 36}, Color::White(), c.icon).raycastTarget =
           false;
     } else {
-      Image& chest =
-          Panel("Icon", &box.transform(), Anchor::Left, {6, 0}, {36, 30}, Color::FromBytes(170, 90, 46));
+      // A small chest: body, lid line and the gold band with its lock.
+      const PictureRef square = Picture::Solid("White", 2, 2, Color::White());
+      Image& chest = Panel("Icon", &box.transform(), Anchor::Left, {6, 0}, {36, 28},
+                           Color::FromBytes(170, 90, 46), square);
       chest.raycastTarget = false;
-      chest.SetSliceBorder(6);
-      Panel("Band", &chest.transform(), Anchor::Center, {0, 0}, {8, 30}, Color::FromBytes(250, 196, 40))
+      Panel("Lid", &chest.transform(), Anchor::Top, {0, -9}, {36, 3}, Color::FromBytes(96, 46, 24), square)
+          .raycastTarget = false;
+      Panel("Band", &chest.transform(), Anchor::Center, {0, 0}, {6, 28}, Color::FromBytes(250, 196, 40),
+            square)
+          .raycastTarget = false;
+      Panel("Lock", &chest.transform(), Anchor::Top, {0, -6}, {10, 9}, Color::FromBytes(250, 196, 40), square)
           .raycastTarget = false;
     }
     Text& label = Label("Value", &box.transform(), Anchor::Right, {-10, 0}, {90, 40}, "0", 24);
