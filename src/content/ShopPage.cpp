@@ -68,8 +68,7 @@ Text& Left(Text& label) {
 }
 
 /// A round badge with a picture, or with a short text when there is none.
-void Badge(Transform* parent, Vector2 offset, Color color, PictureRef icon, const char* glyph,
-           float turn = 0) {
+void Badge(Transform* parent, Vector2 offset, Color color, PictureRef icon, const char* glyph) {
   Image& disc = Panel("Icon", parent, Anchor::Left, offset, {60, 60}, color, Pictures::Disc(96));
   disc.raycastTarget = false;
   if (icon) {
