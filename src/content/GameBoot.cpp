@@ -79,6 +79,8 @@ void AddGameReport(Json& report) {
   online.Set("posted", results && results->Posted());
   online.Set("rank", results ? results->Rank() : 0);
   report.Set("online", std::move(online));
+  report.Set("selectedCharacter", Modules::codeHeroUse);
+  report.Set("selectedHoverboard", Modules::codeSkisUse);
   report.Set("speedGame", std::round(Modules::speedGame * 1000.0) / 1000.0);
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);

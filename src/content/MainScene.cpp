@@ -4,6 +4,7 @@
 #include "content/MainScene.h"
 
 #include "content/Chaser.h"
+#include "content/HeroPage.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
 #include "content/RunButtons.h"
@@ -466,8 +467,7 @@ void BuildMainScene() {
       if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
   }
 
-  page->containHeroConstruct =
-      BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
+  page->containHeroConstruct = BuildHeroPage();
   page->containAchievement = BuildResultsPage();
   page->containShopItem =
       BuildPage("containShopItem", En(AllLanguages::menuShop), Color::FromBytes(20, 90, 70));
