@@ -44,7 +44,7 @@ constexpr float kViewWidth = 470;
 
 const Color kBackdrop = Color::FromBytes(34, 26, 78);
 const Color kEntryNormal = Color(1, 1, 1, 0.10f);
-const Color kEntryChosen = Color(1.0f, 0.78f, 0.10f, 0.32f);
+const Color kEntryChosen = Color(1.0f, 0.78f, 0.10f, 0.22f);
 
 /// A list entry: a see-through button (the list's camera draws the thumbnail
 /// behind it), the badge as first child and a price tag for what is not owned.
@@ -129,9 +129,10 @@ void TabRow(PageConstructHero& page, Transform* panel, bool heroTab, Ref<GameObj
 /// The buy-or-select button of a tab: a coin beside the price, the label.
 void BuyButton(PageConstructHero& page, Transform* panel, const char* name, const char* method,
                Ref<GameObject>& label, Ref<GameObject>& coin) {
-  Button& b = MakeButton(name, panel, Anchor::Bottom, {0, kBuyY}, {250, kBuyH}, Palette::kGreen, "", &page,
+  // Light, so that the refusal's red reads on it.
+  Button& b = MakeButton(name, panel, Anchor::Bottom, {0, kBuyY}, {250, kBuyH}, Color::White(), "", &page,
                          method, 26);
-  Text& text = Label("Text", &b.transform(), Anchor::Center, {14, 0}, {190, 48}, "10000", 28);
+  Text& text = Label("Text", &b.transform(), Anchor::Center, {0, 0}, {170, 48}, "10000", 28, Palette::kPanel);
   text.SetBestFit(true, 12, 28);
   text.raycastTarget = false;
   label = &text.gameObject();
@@ -169,9 +170,9 @@ Ref<GameObject> BuildHeroPage() {
   lens->depth = 5;
   lens->cullingMask = LayerMask::GetMask({"KVL-Hero"});
   auto* page = cam->AddComponent<PageConstructHero>();
-  page->pointShowHero = {0.85f, -0.55f, 0};
+  page->pointShowHero = {0.7f, -0.55f, 0};
   page->scaleShowHero = {1, 1, 1};
-  page->pointShowSkis = {0.85f, -0.35f, 0};
+  page->pointShowSkis = {0.7f, -0.35f, 0};
   page->scaleShowSkis = {0.92f, 0.92f, 0.92f};
   // Thumbnails stand in the entry (its pivot on its left edge), feet above the tag,
   // turned towards the list's camera in front of the canvas.
@@ -182,13 +183,13 @@ Ref<GameObject> BuildHeroPage() {
 
   // The stand the figure turns on.
   GameObject* stand = GameObject::Create("Stand", &container->transform);
-  stand->transform.SetLocalPosition({0.85f, -0.7f, 0});
+  stand->transform.SetLocalPosition({0.7f, -0.7f, 0});
   auto standLook = std::make_shared<Material>("Stand", Color::FromBytes(120, 96, 210));
-  stand->AddComponent<MeshRenderer>(Meshes::Cylinder(1.2f, 0.3f, 32), standLook);
+  stand->AddComponent<MeshRenderer>(Meshes::Cylinder(1.1f, 0.3f, 32), standLook);
   GameObject* rim = GameObject::Create("StandRim", &stand->transform);
   rim->transform.SetLocalPosition({0, -0.2f, 0});
   auto rimLook = std::make_shared<Material>("StandRim", Color::FromBytes(255, 199, 26));
-  rim->AddComponent<MeshRenderer>(Meshes::Cylinder(1.32f, 0.16f, 32), rimLook);
+  rim->AddComponent<MeshRenderer>(Meshes::Cylinder(1.22f, 0.16f, 32), rimLook);
   stand->layer = rim->layer = LayerMask::NameToLayer("KVL-Hero");
 
   size_t heroes = 0, boards = 0;
