@@ -400,7 +400,8 @@ void PageConstructHero::ButtonCoinHeroClick() {
   if (!Owns(Modules::listHeroUnlock, codeHeroChoose)) {
     // The previewed entry must exist: an id outside the roster has no price to pay.
     if (IndexOfHero(codeHeroChoose) < 0) return;
-    const int price = Modules::IntParseFast(SceneOps::GetText(textValueHero));
+    // The label shows the price here; a price never pays the player.
+    const int price = std::max(0, Modules::IntParseFast(SceneOps::GetText(textValueHero)));
     if (Modules::totalCoin < price) {
       ShowMessageErrorHero(Tr(AllLanguages::heroNotEnough));
       return;
@@ -425,7 +426,7 @@ void PageConstructHero::ButtonCoinSkisClick() {
   Modules::PlayAudioClipFree(Modules::audioButton);
   if (!Owns(Modules::listSkisUnlock, codeSkisChoose)) {
     if (IndexOfSkis(codeSkisChoose) < 0) return;
-    const int price = Modules::IntParseFast(SceneOps::GetText(textValueSkis));
+    const int price = std::max(0, Modules::IntParseFast(SceneOps::GetText(textValueSkis)));
     if (Modules::totalCoin < price) {
       ShowMessageErrorSkis(Tr(AllLanguages::heroNotEnough));
       return;
