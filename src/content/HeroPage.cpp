@@ -1,6 +1,7 @@
 #include "content/HeroPage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/Pictures.h"
@@ -10,6 +11,7 @@
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioSynth.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/MeshRenderer.h"
@@ -89,6 +91,21 @@ std::vector<float> ScrollValues(size_t count) {
     values.push_back(std::clamp(kViewWidth * 0.5f - centre, std::min(0.f, kViewWidth - width), 0.f));
   }
   return values;
+}
+
+/// A short greeting per character, rising then falling, each in its own pitch.
+const std::vector<AudioClipRef>& Voices(size_t count) {
+  static std::vector<AudioClipRef> voices;
+  for (size_t i = voices.size(); i < count; ++i) {
+    const float base = 190.f * std::pow(1.11f, static_cast<float>(i)) * (i % 2 ? 1.45f : 1.f);
+    const std::string name = "VoiceHero" + std::to_string(i + 1);
+    AudioClipRef rise = AudioSynth::Sweep(name + "a", Waveform::Triangle, base, base * 1.5f, 0.11f, 0.5f);
+    AudioClipRef fall =
+        AudioSynth::Sweep(name + "b", Waveform::Triangle, base * 1.6f, base * 1.1f, 0.22f, 0.5f);
+    AudioClipRef voice = AudioSynth::Concat(name, {rise, fall});
+    voices.push_back(AudioSynth::WithEnvelope(*voice, Envelope{0.01f, 0.08f, 0.8f, 0.12f}));
+  }
+  return voices;
 }
 
 /// The scrolled strip of one tab; returns the holder of its entries.
@@ -200,6 +217,8 @@ Ref<GameObject> BuildHeroPage() {
     }
   page->pointItemFirst = {kEntryPad, 0};
   page->stepItem = kEntryStep;
+  const std::vector<AudioClipRef>& voices = Voices(heroes);
+  page->audioHero.assign(voices.begin(), voices.begin() + static_cast<std::ptrdiff_t>(heroes));
   page->valueScrollHero = ScrollValues(heroes);
   page->valueScrollSkis = ScrollValues(boards);
   page->itemTempHero = EntryTemplate("ItemHero", "ButtonHeroClick");

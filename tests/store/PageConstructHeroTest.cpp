@@ -186,8 +186,14 @@ TEST_F(HeroPage, OpensOnTheSelectionHighlightedAndScrolledIntoView) {
   EXPECT_EQ(Figure(hero)->idHero, "006");
   EXPECT_EQ(hero->heroChooseShow->layer, LayerMask::NameToLayer("KVL-Hero"));
   EXPECT_EQ(TextOf(hero->textNoteHero), En(AllLanguages::heroInfoHero[5]));
-  // An owned entry that is not the selection reads "unlocked".
+  // An owned entry that is not the selection reads "unlocked", and the character speaks.
+  SilencePool();
   Click("ItemHero001");
+  ASSERT_EQ(hero->audioHero.size(), Modules::listHeroUse.size());
+  bool voice = false;
+  for (const Ref<AudioSource>& s : Modules::audioSource)
+    voice |= s && s->IsPlaying() && s->Clip() == hero->audioHero[0];
+  EXPECT_TRUE(voice);
   EXPECT_EQ(TextOf(hero->textValueHero), En(AllLanguages::heroUnlocked));
 }
 
