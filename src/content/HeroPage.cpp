@@ -162,7 +162,7 @@ void BuyButton(PageConstructHero& page, Transform* panel, const char* name, cons
 /// The info text on a card beside the preview.
 Text& NoteLabel(Transform* panel) {
   Image& card =
-      Panel("CardNote", panel, Anchor::TopLeft, {14, -132}, {170, 170}, Color(0.05f, 0.05f, 0.16f, 0.7f));
+      Panel("CardNote", panel, Anchor::TopLeft, {14, -132}, {170, 190}, Color(0.05f, 0.05f, 0.16f, 0.7f));
   card.raycastTarget = false;
   Text& note =
       Label("TextNote", &card.transform(), Anchor::Stretch, {10, 8}, {}, "", 17, Palette::kText, true);
@@ -228,21 +228,22 @@ Ref<GameObject> BuildHeroPage() {
   Transform* root = &canvas.transform;
 
   // Counters along the top.
-  Image& coins = Panel("parentCoin", root, Anchor::TopLeft, {16, -14}, {150, 44}, Palette::kPanel);
+  Image& coins = Panel("parentCoin", root, Anchor::TopLeft, {16, -14}, {136, 44}, Palette::kPanel);
   Panel("IconCoin", &coins.transform(), Anchor::Left, {6, 0}, {32, 32}, Color::White(), Pictures::Coin(64));
-  page->textCoin =
-      &Label("textCoin", &coins.transform(), Anchor::Right, {-10, 0}, {100, 40}, "0", 24).gameObject();
-  Image& keys = Panel("parentKey", root, Anchor::TopLeft, {174, -14}, {110, 44}, Palette::kPanel);
+  Text& coinText = Label("textCoin", &coins.transform(), Anchor::Right, {-10, 0}, {88, 40}, "0", 24);
+  coinText.SetBestFit(true, 12, 24);  // a wallet of seven digits and more
+  page->textCoin = &coinText.gameObject();
+  Image& keys = Panel("parentKey", root, Anchor::TopLeft, {158, -14}, {100, 44}, Palette::kPanel);
   Panel("IconKey", &keys.transform(), Anchor::Left, {6, 0}, {32, 32}, Color::White(), Pictures::Key(64));
   page->textKey =
-      &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {62, 40}, "0", 24).gameObject();
-  Image& best = Panel("parentHighScore", root, Anchor::TopRight, {-16, -14}, {170, 44}, Palette::kPanel);
-  Text& bestTitle = Label("TextBest", &best.transform(), Anchor::Left, {8, 0}, {62, 40},
+      &Label("textKey", &keys.transform(), Anchor::Right, {-10, 0}, {56, 40}, "0", 24).gameObject();
+  Image& best = Panel("parentHighScore", root, Anchor::TopRight, {-16, -14}, {186, 44}, Palette::kPanel);
+  Text& bestTitle = Label("TextBest", &best.transform(), Anchor::Left, {8, 0}, {80, 40},
                           En(AllLanguages::playHighScore), 13, Palette::kAccent);
   bestTitle.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
   bestTitle.SetBestFit(true, 8, 13);
   page->textTitleHighScore = &bestTitle.gameObject();
-  Text& high = Label("textHighScore", &best.transform(), Anchor::Right, {-10, 0}, {100, 40}, "0", 24);
+  Text& high = Label("textHighScore", &best.transform(), Anchor::Right, {-10, 0}, {92, 40}, "0", 24);
   high.gameObject().AddComponent<EffectUpScore>();
   page->textHighScore = &high.gameObject();
 
@@ -307,8 +308,12 @@ Ref<GameObject> BuildHeroPage() {
   for (const auto& b : nav) {
     Button& button = MakeButton(b.name, root, Anchor::Bottom, {b.x, kNavY}, {145, kNavH}, b.color,
                                 En(*b.text), page, b.method, 24);
-    if (std::string(b.name) == "ButtonPlay")
-      if (Transform* label = button.transform().Find("Text")) page->textPlay = &label->gameObject();
+    Transform* label = button.transform().Find("Text");
+    if (!label) continue;
+    const std::string name = b.name;
+    (name == "ButtonPlay"     ? page->textPlay
+     : name == "ButtonGoHome" ? page->textGoHome
+                              : page->textRank) = &label->gameObject();
   }
 
   container->SetActive(false);

@@ -15,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "runner/HeroController.h"
 #include "store/ChangeImageClick.h"
 #include "store/SkisController.h"
@@ -112,8 +113,17 @@ void PageConstructHero::ChangeAllLanguage() {
   for (Ref<GameObject>* label : {&textPlay, &textCharactersA, &textCharactersB, &textHoverboardA,
                                  &textHoverboardB, &textValueHero, &textValueSkis})
     SceneOps::SetFont(*label, false);
-  SceneOps::SetText(textTitleHighScore, Tr(AllLanguages::playHighScore));
-  SceneOps::SetFont(textTitleHighScore, false);
+  for (auto [label, texts] : {std::pair{&textTitleHighScore, &AllLanguages::playHighScore},
+                              {&textGoHome, &AllLanguages::playGoHome},
+                              {&textRank, &AllLanguages::menuTopRun}}) {
+    SceneOps::SetText(*label, Tr(*texts));
+    SceneOps::SetFont(*label, false);
+  }
+  // Right-to-left text starts at the card's right edge.
+  const bool rightToLeft = AllLanguages::listLangShort[static_cast<size_t>(Modules::indexLanguage)] == "SA";
+  for (const Ref<GameObject>& note : {textNoteHero, textNoteSkis})
+    if (auto* text = note ? note->GetComponent<Text>() : nullptr)
+      text->SetAlignment(rightToLeft ? TextAnchor::UpperRight : TextAnchor::UpperLeft);
   SceneOps::SetFont(textNoteHero, true);
   SceneOps::SetFont(textNoteSkis, true);
 }

@@ -60,8 +60,8 @@ class PageConstructHero : public Behaviour {
   /// Where entry k of a list stands in its holder: first + k * step along x.
   Vector2 pointItemFirst{8, 0};
   float stepItem = 108;
-  /// The title beside the best score.
-  Ref<GameObject> textTitleHighScore;
+  /// The title beside the best score and the labels of the home and results buttons.
+  Ref<GameObject> textTitleHighScore, textGoHome, textRank;
   /// The preview's swing on its stand: degrees either side and seconds per swing.
   float swingAngle = 35, swingPeriod = 7;
 
