@@ -265,6 +265,28 @@ TEST_F(HeroPage, LeavingAfterAPurchaseRebuildsTheRunnerAndTheStoreKeepsIt) {
   EXPECT_EQ(Modules::totalCoin, 0);
 }
 
+TEST_F(HeroPage, EveryLabelIsInThePlayersLanguage) {
+  constexpr int kJapanese = 7;
+  Modules::indexLanguage = kJapanese;
+  Modules::totalCoin = 0;
+  hero->CallStart();
+  const std::pair<Ref<GameObject>, const Texts*> labels[] = {
+      {hero->textValueHero, &AllLanguages::heroSelected},
+      {hero->textPlay, &AllLanguages::menuPlay},
+      {hero->textGoHome, &AllLanguages::playGoHome},
+      {hero->textRank, &AllLanguages::menuTopRun},
+      {hero->textCharactersA, &AllLanguages::heroCharacters},
+      {hero->textHoverboardB, &AllLanguages::heroHoverboard},
+      {hero->textTitleHighScore, &AllLanguages::playHighScore},
+  };
+  for (const auto& [label, texts] : labels) EXPECT_EQ(TextOf(label), (*texts)[kJapanese]);
+  EXPECT_EQ(TextOf(hero->textNoteHero), AllLanguages::heroInfoHero[0][kJapanese]);
+  Run(0.4f);  // the list is built anew, one entry per physics step
+  Click("ItemHero002");
+  Click("PageConstructHero.ButtonCoinHeroClick");
+  EXPECT_EQ(TextOf(hero->textValueHero), AllLanguages::heroNotEnough[kJapanese]);
+}
+
 TEST_F(HeroPage, TheBackKeyAndTheResultsButtonLeaveThePage) {
   Key(KeyCode::Escape);
   EXPECT_FALSE(SceneOps::IsShown(Modules::containHeroConstruct));
