@@ -84,6 +84,8 @@ void AddGameReport(Json& report) {
   for (int code = 0; code < UpgradesController::kUpgrades; ++code)
     upgrades.Set(UpgradesController::UpgradeName(code), *UpgradesController::LevelField(code));
   report.Set("upgrades", std::move(upgrades));
+  report.Set("selectedCharacter", Modules::codeHeroUse);
+  report.Set("selectedHoverboard", Modules::codeSkisUse);
   report.Set("speedGame", std::round(Modules::speedGame * 1000.0) / 1000.0);
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);

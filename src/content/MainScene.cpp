@@ -5,6 +5,7 @@
 
 #include "content/BoxPage.h"
 #include "content/Chaser.h"
+#include "content/HeroPage.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
 #include "content/RunButtons.h"
@@ -23,7 +24,6 @@
 #include "core/MessageBonusFirst.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
-#include "core/PageReturn.h"
 #include "core/SceneOps.h"
 #include "dialogs/CheckActiveMain.h"
 #include "dialogs/MessageSetting.h"
@@ -76,25 +76,6 @@ AnimatorControllerRef CurtainController() {
     return c;
   }();
   return controller;
-}
-
-/// A page after a run (results, characters, shop, mystery box): a title
-/// and its "home" and "play" buttons, which lead back to the main screen.
-Ref<GameObject> BuildPage(const std::string& name, const std::string& title, Color tint) {
-  GameObject* container = GameObject::Create(name);
-  GameObject* cam = GameObject::Create("MainCamera", &container->transform);
-  auto* page = cam->AddComponent<PageReturn>();
-  page->container = container;
-  GameObject& canvas = CanvasRoot("Canvas", &container->transform, 5);
-  Panel("Background", &canvas.transform, Anchor::Stretch, {0, 0}, {}, tint,
-        Pictures::VerticalGradient(8, 64, Color::Lerp(tint, Color::White(), 0.25f), tint));
-  Label("TextTitle", &canvas.transform, Anchor::Top, {0, -60}, {440, 70}, title, 40, Palette::kAccent);
-  MakeButton("ButtonGoHome", &canvas.transform, Anchor::Bottom, {-110, 60}, {190, 72}, Palette::kBlue,
-             En(AllLanguages::playGoHome), page, "ButtonGoHomeClick", 26);
-  MakeButton("ButtonPlay", &canvas.transform, Anchor::Bottom, {110, 60}, {190, 72}, Palette::kGreen,
-             En(AllLanguages::menuPlay), page, "ButtonPlayClick", 26);
-  container->SetActive(false);
-  return container;
 }
 
 /// A hidden dialog box under the dialog canvas.
@@ -468,8 +449,7 @@ void BuildMainScene() {
       if (Transform* t = roster->transform.Find(ItemModels::TemplateName(kind))) *field = &t->gameObject();
   }
 
-  page->containHeroConstruct =
-      BuildPage("containHeroConstruct", En(AllLanguages::heroCharacters), Color::FromBytes(40, 30, 90));
+  page->containHeroConstruct = BuildHeroPage();
   page->containAchievement = BuildResultsPage();
   page->containShopItem = BuildShopPage();
   page->containHighScore = BuildHighScorePage();
