@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/services/DataFolderLock.h"
@@ -229,6 +231,11 @@ std::string DesktopDevice::SystemLanguage() {
 }
 
 DateTime DesktopDevice::Now() {
+  if (gameClock_) {
+    const Engine* engine = Engine::CurrentOrNull();
+    const double seconds = engine ? engine->UnscaledTime() : 0.0;
+    return DateTime::FromEpochSeconds(gameClockStart_ + static_cast<long long>(std::floor(seconds + 1e-6)));
+  }
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -252,6 +259,11 @@ std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir, con
   auto device = std::make_unique<DesktopDevice>(dataDir);
   device->SetLocale(locale);
   return device;
+}
+
+void UseHeadlessClock() {
+  if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Backend()))
+    desktop->UseGameClock(kHeadlessClockStart);
 }
 
 bool DesktopQuitRequested() {
