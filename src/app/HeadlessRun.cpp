@@ -100,7 +100,7 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
     return 2;
   }
   // Free-reward timers and the day's missions read this clock, not the computer's.
-  UseHeadlessClock();
+  UseHeadlessClock(options.clockStart.value_or(kHeadlessClockStart));
   std::string error;
   if (hooks && !hooks->BeforeBoot(engine, error)) {
     std::fprintf(stderr, "zorvik: %s\n", error.c_str());

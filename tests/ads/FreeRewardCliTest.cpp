@@ -60,5 +60,27 @@ TEST_F(FreeRewardCli, AWatchedHoverboardVideoPaysOneOrTwoBoards) {
   EXPECT_EQ(Count(report, "totalKey"), 0);
 }
 
+// The cooldown counts on the device's clock while the game is closed: later
+// launches at given dates find the claim's wait still running, then over.
+TEST_F(FreeRewardCli, TheWaitAfterAClaimRunsOnAcrossLaunchesByTheDevicesDate) {
+  const char* claim = "7 click ButtonKeyMenu\n8 click CooldownKey.ButtonViewAdsClick\n";
+  ASSERT_EQ(
+      Count(Launch("16 click ButtonKeyMenu\n17 click CooldownKey.ButtonViewAdsClick\n", 24), "totalKey"), 1);
+  // The claim was at 12:00:17; at 12:00:28, eleven seconds later, the wait is not over.
+  EXPECT_EQ(Count(Launch(claim, 15, "--date 2026-06-01T12:00:20 "), "totalKey"), 1);
+  // A day later it is.
+  EXPECT_EQ(Count(Launch(claim, 15, "--date 2026-06-02T12:00:00 "), "totalKey"), 2);
+}
+
+TEST_F(FreeRewardCli, ADateThatIsNoRealMomentIsRefused) {
+  for (const char* date :
+       {"2026-02-30T00:00:00", "2026-13-01T00:00:00", "2026-06-01 12:00:00", "2026-06-01T24:00:00",
+        "1969-12-31T23:59:59", "2026-6-1T12:00:00", "'2026-06-01T12:00:00;rm'", "''"}) {
+    const LaunchResult r = RunZorvik(std::string("--headless --seconds 0 --date ") + date);
+    EXPECT_EQ(r.exitCode, 2) << date << "\n" << r.out;
+    EXPECT_NE(r.out.find("--date needs a date and time"), std::string::npos) << r.out;
+  }
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -261,9 +261,29 @@ std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir, con
   return device;
 }
 
-void UseHeadlessClock() {
-  if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Backend()))
-    desktop->UseGameClock(kHeadlessClockStart);
+void UseHeadlessClock(DateTime start) {
+  if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Backend())) desktop->UseGameClock(start);
+}
+
+bool ParseClockStart(std::string_view text, DateTime& out) {
+  // Exactly the 19 characters of the form, digits where digits go.
+  static constexpr std::string_view kForm = "dddd-dd-ddTdd:dd:dd";
+  if (text.size() != kForm.size()) return false;
+  for (size_t i = 0; i < kForm.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (kForm[i] == 'd' ? !digit : text[i] != kForm[i]) return false;
+  }
+  auto number = [&](size_t at, size_t n) {
+    int v = 0;
+    for (size_t i = at; i < at + n; ++i) v = v * 10 + (text[i] - '0');
+    return v;
+  };
+  const DateTime t{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+  if (t.year < 1970 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 ||
+      t.minute > 59 || t.second > 59 || !(t.Normalized() == t))
+    return false;
+  out = t;
+  return true;
 }
 
 bool DesktopQuitRequested() {

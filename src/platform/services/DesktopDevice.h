@@ -83,8 +83,10 @@ class DesktopDevice final : public DeviceBackend {
 std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir, const std::string& locale = "");
 /// The game clock's start of headless runs.
 inline constexpr DateTime kHeadlessClockStart{2026, 6, 1, 12, 0, 0};
-/// Makes the installed desktop device read the game clock from kHeadlessClockStart.
-void UseHeadlessClock();
+/// Makes the installed desktop device read the game clock from start.
+void UseHeadlessClock(DateTime start = kHeadlessClockStart);
+/// Reads "YYYY-MM-DDThh:mm:ss" (years 1970 to 9999, a real calendar day); false for anything else.
+bool ParseClockStart(std::string_view text, DateTime& out);
 /// True when the installed device backend is a desktop one and the game asked to quit.
 bool DesktopQuitRequested();
 
