@@ -118,10 +118,9 @@ void BuildInterstitial(HouseAdsLayer& layer, Transform* canvas) {
                       Pictures::VerticalGradient(8, 64, kViolet, kNight));
   card.SetSliceBorder(0);
   Transform* c = &card.transform();
-  // A sunburst of soft discs behind the hero picture.
-  Deco("Glow", c, Anchor::Center, {0, 90}, {440, 440}, Color(1, 0.8f, 0.3f, 0.16f), Pictures::Disc(128));
-  Deco("GlowInner", c, Anchor::Center, {0, 90}, {300, 300}, Color(1, 0.85f, 0.4f, 0.22f),
-       Pictures::Disc(128));
+  // Soft glows behind the hoverboard.
+  Deco("Glow", c, Anchor::Center, {0, 90}, {440, 440}, Color(0.78f, 0.62f, 1, 0.16f), Pictures::Disc(128));
+  Deco("GlowInner", c, Anchor::Center, {0, 90}, {300, 300}, Color(1, 1, 1, 0.14f), Pictures::Disc(128));
   Deco("Hoverboard", c, Anchor::Center, {0, 80}, {260, 260}, Color::White(), Pictures::Hoverboard(256));
   Deco("CoinA", c, Anchor::Center, {-150, 210}, {70, 70}, Color::White(), Pictures::Coin(128));
   Deco("CoinB", c, Anchor::Center, {160, 170}, {56, 56}, Color::White(), Pictures::Coin(128));

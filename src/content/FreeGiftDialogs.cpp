@@ -63,19 +63,19 @@ GameObject& BuildOne(const std::string& name, Transform* dialogs, const Texts& t
   cooldown->textTitle = &frame->Find("TextTitle")->gameObject();
 
   Image& halo =
-      Panel("Glow", frame, Anchor::Top, {0, -70}, {150, 150}, Palette::kPanelLight, Pictures::Disc(128));
+      Panel("Glow", frame, Anchor::Top, {0, -68}, {130, 130}, Palette::kPanelLight, Pictures::Disc(128));
   halo.raycastTarget = false;
-  Image& rim = Panel("GlowRim", frame, Anchor::Top, {0, -70}, {150, 150}, glow, Pictures::Ring(128, 8));
+  Image& rim = Panel("GlowRim", frame, Anchor::Top, {0, -68}, {130, 130}, glow, Pictures::Ring(128, 8));
   rim.raycastTarget = false;
-  Image& picture = Panel("Icon", frame, Anchor::Top, {0, -82}, {118, 118}, Color::White(), std::move(icon));
+  Image& picture = Panel("Icon", frame, Anchor::Top, {0, -81}, {104, 104}, Color::White(), std::move(icon));
   picture.raycastTarget = false;
 
   Text& info =
-      Label("TextInfo", frame, Anchor::Center, {0, 0}, {350, 70}, En(note), 20, Palette::kText, true);
+      Label("TextInfo", frame, Anchor::Center, {0, -4}, {350, 60}, En(note), 20, Palette::kText, true);
   info.SetHorizontalOverflow(HorizontalWrapMode::Wrap);
   cooldown->textInfo = &info.gameObject();
 
-  Image& track = Panel("ProgressBack", frame, Anchor::Center, {0, -62}, {320, 34}, Color(1, 1, 1, 0.14f));
+  Image& track = Panel("ProgressBack", frame, Anchor::Center, {0, -70}, {320, 34}, Color(1, 1, 1, 0.14f));
   track.raycastTarget = false;
   Image& fill = Panel("runProgress", &track.transform(), Anchor::Stretch, {3, 3}, {}, Palette::kAccent,
                       Picture::Solid("White", 4, 4, Color::White()));
@@ -87,7 +87,7 @@ GameObject& BuildOne(const std::string& name, Transform* dialogs, const Texts& t
   cooldown->textTime =
       &Label("textTime", &track.transform(), Anchor::Center, {0, 0}, {200, 30}, "", 20, Color::White())
            .gameObject();
-  cooldown->textStatus = &Label("textStatus", frame, Anchor::Center, {0, -104}, {340, 36},
+  cooldown->textStatus = &Label("textStatus", frame, Anchor::Center, {0, -110}, {340, 36},
                                 En(AllLanguages::menuPleaseWait), 24, Palette::kAccent)
                               .gameObject();
 
