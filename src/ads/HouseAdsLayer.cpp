@@ -8,6 +8,8 @@
 #include "content/Pictures.h"
 #include "content/UiKit.h"
 #include "core/CurrentText.h"
+#include "core/Modules.h"
+#include "core/PageMainGame.h"
 #include "core/SceneOps.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Engine.h"
@@ -247,12 +249,29 @@ void HouseAdsLayer::Localize() {
   }
 }
 
-void HouseAdsLayer::ShowBanner() {
-  Localize();
-  SceneOps::Show(banner, true);
+bool HouseAdsLayer::MenuOnScreen() {
+  if (!Modules::containMainGame) return true;
+  if (!Modules::containMainGame->ActiveInHierarchy()) return false;
+  if (!menu_)
+    if (PageMainGame* page = PageMainGame::Find()) menu_ = page->containUIMenu;
+  return !menu_ || menu_->ActiveInHierarchy();
 }
 
-void HouseAdsLayer::HideBanner() { SceneOps::Show(banner, false); }
+void HouseAdsLayer::PlaceBanner() {
+  const bool shown = bannerWanted_ && MenuOnScreen();
+  if (BannerShown() != shown) SceneOps::Show(banner, shown);
+}
+
+void HouseAdsLayer::ShowBanner() {
+  Localize();
+  bannerWanted_ = true;
+  PlaceBanner();
+}
+
+void HouseAdsLayer::HideBanner() {
+  bannerWanted_ = false;
+  PlaceBanner();
+}
 
 void HouseAdsLayer::ShowInterstitial() {
   if (InterstitialShown() || VideoShown()) return;
@@ -303,6 +322,7 @@ void HouseAdsLayer::ApplyVideoTime() {
 }
 
 void HouseAdsLayer::Update() {
+  PlaceBanner();
   if (!InterstitialShown() && !VideoShown()) return;
   age_ += Time::UnscaledDeltaTime();
   if (InterstitialShown()) {

@@ -1,6 +1,8 @@
 #pragma once
 // The game's own advertisements, drawn on a canvas above every page and dialog:
-// a banner at the top, a full-screen interstitial whose close button appears
+// a banner at the top of the main menu (a run and the pages after it keep the
+// whole screen, so it waits there until the menu is back), a full-screen
+// interstitial whose close button appears
 // after closeDelay seconds, and a rewarded video card that counts down
 // videoSeconds and pays only when it runs to the end. All timing is on unscaled
 // time, so the cards run while the game is paused.
@@ -44,6 +46,7 @@ class HouseAdsLayer : public Behaviour {
   /// The layer of the current engine, built on first use; it survives scene changes.
   static HouseAdsLayer& Current();
 
+  /// Asks for the banner; it is on screen while the main menu is (or when there is no main screen).
   void ShowBanner();
   void HideBanner();
   /// Shows the interstitial unless a card is already up.
@@ -56,6 +59,7 @@ class HouseAdsLayer : public Behaviour {
   /// Closes the video: before its end it reports not completed.
   void ButtonCloseVideo();
 
+  /// The banner is on screen now.
   bool BannerShown() const;
   bool InterstitialShown() const;
   bool VideoShown() const;
@@ -69,8 +73,13 @@ class HouseAdsLayer : public Behaviour {
   void FinishVideo(bool completed);
   void Localize();
   void ApplyVideoTime();
+  /// Whether the banner may be on screen: no run or page covers the main menu.
+  bool MenuOnScreen();
+  void PlaceBanner();
 
   RewardCallback pending_;
+  Ref<GameObject> menu_;
+  bool bannerWanted_ = false;
   float age_ = 0;
 };
 

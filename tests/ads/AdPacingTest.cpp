@@ -41,7 +41,18 @@ TEST_F(AdPacing, GameOversShowAnInterstitialOnTheSecondAndFourthOnly) {
   EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false}));
 }
 
-TEST_F(AdPacing, TheBannerIsUpOnTheMainScreen) { EXPECT_TRUE(Layer().BannerShown()); }
+TEST_F(AdPacing, TheBannerLeavesTheRunAndThePagesTheWholeScreenAndComesBackOnTheMenu) {
+  EXPECT_FALSE(Layer().BannerShown());
+  Modules::statusGame = StatusGame::over;  // as the declined continue leaves it
+  Modules::HandleGameOver();
+  Run(0.1f);
+  ASSERT_TRUE(SceneOps::IsShown(Modules::containAchievement));
+  EXPECT_FALSE(Layer().BannerShown());
+  Click("PageAchievement.ButtonGoHomeClick");
+  Run(0.5f);
+  ASSERT_TRUE(page->containUIMenu->ActiveInHierarchy());
+  EXPECT_TRUE(Layer().BannerShown());
+}
 
 }  // namespace
 }  // namespace zk::test
