@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/services/DesktopDevice.h"
+
 namespace zk {
 
 namespace {
@@ -94,6 +96,9 @@ std::string AppUsage() {
              "  --lang LOCALE      the system language the game sees, as a locale name (ja_JP.UTF-8,\n"
              "                     vi, pt_BR); default: from LC_ALL, LC_MESSAGES or LANG. It picks the\n"
              "                     language only at the first start; later starts keep the saved choice\n"
+             "  --date D           the device's date and time at the start of a headless or screenshot\n"
+             "                     run, YYYY-MM-DDThh:mm:ss (default 2026-06-01T12:00:00); the clock then\n"
+             "                     follows the game's time\n"
              "  --help             show this text\n") +
          ServiceSettings::OptionsUsage();
 }
@@ -164,6 +169,11 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!value(v)) return std::nullopt;
       if (!ParseDouble(v, scale) || scale <= 0 || scale > 1) return bad(v, "a number above 0 and at most 1");
       o.renderScale = static_cast<float>(scale);
+    } else if (a == "--date") {
+      DateTime start;
+      if (!value(v)) return std::nullopt;
+      if (!ParseClockStart(v, start)) return bad(v, "a date and time YYYY-MM-DDThh:mm:ss");
+      o.clockStart = start;
     } else if (a == "--screenshot") {
       if (!name(o.screenshotFile, "a file")) return std::nullopt;
     } else if (a == "--after") {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Device.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace zk {
@@ -39,6 +40,8 @@ struct AppOptions {
   double after = 0;
   bool afterGiven = false;
   ServiceSettings services = ServiceSettings::FromEnvironment();
+  /// The device's date and time at the start of a headless or screenshot run (--date).
+  std::optional<DateTime> clockStart;
 };
 
 /// Parses argv; on a bad option returns nullopt and sets error to a one-line reason.

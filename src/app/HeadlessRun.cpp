@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/services/DesktopDevice.h"
 #include "platform/services/DesktopServices.h"
 
 namespace zk {
@@ -98,6 +99,8 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
     std::fprintf(stderr, "zorvik: %s\n", busy.c_str());
     return 2;
   }
+  // Free-reward timers and the day's missions read this clock, not the computer's.
+  UseHeadlessClock(options.clockStart.value_or(kHeadlessClockStart));
   std::string error;
   if (hooks && !hooks->BeforeBoot(engine, error)) {
     std::fprintf(stderr, "zorvik: %s\n", error.c_str());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/HouseAds.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
 #include "core/Modules.h"
@@ -44,6 +45,7 @@ void AddPickupReport(Json& report) {
 }  // namespace
 
 void BootGame(Engine& engine, const GameConfig& /*config*/) {
+  HouseAds::Install();
   EventSystem::Install(engine);
   AnimationSystem::Install(engine);
   Physics::Install(engine);

@@ -5,6 +5,7 @@
 
 #include "content/BoxPage.h"
 #include "content/Chaser.h"
+#include "content/FreeGiftDialogs.h"
 #include "content/HeroPage.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
@@ -343,8 +344,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   // First, so that the settings and free-key dialogs they open draw above them.
   BuildRunDialogs(page, dialogs);
   BuildSettingsDialogs(page, dialogs);
-  page.getSkisBox = BuildDialog(dialogs, "getSkisBox", En(AllLanguages::menuGetHoverboard));
-  page.getKeysBox = BuildDialog(dialogs, "getKeysBox", En(AllLanguages::menuGetKeys));
+  BuildFreeGiftDialogs(page, dialogs);
   page.missionsBox = BuildDialog(dialogs, "missionsBox", En(AllLanguages::menuTitleMissions));
   page.challengeBox = BuildDialog(dialogs, "challengeBox", En(AllLanguages::menuTitleChallenge));
   page.rateBox = BuildDialog(dialogs, "rateBox", En(AllLanguages::menuRate), {380, 300});
@@ -356,8 +356,8 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
 
   // Dialogs that only close for now get a close button so a player is never stuck.
-  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox, &page.challengeBox,
-                               &page.rateBox, &page.shareFBBox, &page.inviteFBBox, &page.findOpponentsBox}) {
+  for (Ref<GameObject>* box : {&page.missionsBox, &page.challengeBox, &page.rateBox, &page.shareFBBox,
+                               &page.inviteFBBox, &page.findOpponentsBox}) {
     Transform* frame = (*box)->transform.Find("Box");
     Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
                                En(AllLanguages::menuCancel), nullptr, "", 24);

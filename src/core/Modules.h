@@ -390,6 +390,8 @@ class Modules {
   static void HandleGameOver();
   /// Counts game overs and shows an interstitial every timeShowInterstitial-th time.
   static void CheckShowAds();
+  /// Grants the reward of a completed free-reward video named by itemBonusViewAds ("Key" or "Skis").
+  static void RewardKeysSkis();
   /// Stores the track position where the run ended.
   static void UpdateIndexRunTerrain();
   /// Leaves a run without the results page (pause dialog home, online result):

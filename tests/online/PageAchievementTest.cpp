@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ads/HouseAds.h"
+#include "ads/HouseAdsLayer.h"
 #include "content/ResultsPage.h"
 #include "core/Modules.h"
 #include "core/SceneOps.h"
@@ -9,7 +11,9 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/EventSystem.h"
 #include "support/FreshGameState.h"
+#include "support/PlayerInput.h"
 
 namespace zk {
 namespace {
@@ -19,12 +23,14 @@ std::string ChildText(Transform* parent, std::string_view child) {
   return t ? SceneOps::GetText(&t->gameObject()) : "(missing)";
 }
 
-// The results page alone in an engine, shown; no HTTP client, so every exchange
-// fails at once and the page shows what it was handed.
+// The results page alone in an engine, shown, with the house advertisements; no
+// HTTP client, so every exchange fails at once and the page shows what it was handed.
 class ResultsPageTest : public testing::Test {
  protected:
   void SetUp() override {
     test::RestoreGameState();
+    EventSystem::Install(engine_);
+    HouseAds::Install();
     container_ = BuildResultsPage();
     Modules::containAchievement = container_;
     container_->SetActive(true);
@@ -49,9 +55,12 @@ TEST_F(ResultsPageTest, AfterARunTheDoubleCoinsVideoPaysTheRunsCoinsOnce) {
   ASSERT_TRUE(DoubleCoin()->Interactable());
   EXPECT_EQ(SceneOps::GetText(page_->textCoin), "500");
 
-  AdsPackage::rewardCompletes = true;
   EXPECT_TRUE(DoubleCoin()->Click());
   EXPECT_EQ(Modules::itemBonusViewAds, "DoubleCoins");
+  test::RunFrames(engine_, 4.8f);
+  EXPECT_EQ(Modules::totalCoin, 500) << "paid before the video's end";
+  test::RunFrames(engine_, 0.3f);
+  EXPECT_FALSE(HouseAdsLayer::Current().VideoShown());
   EXPECT_EQ(Modules::totalCoin, 540);
   EXPECT_EQ(SceneOps::GetText(page_->textCoin), "540");
   EXPECT_FALSE(DoubleCoin()->Interactable());
@@ -64,10 +73,12 @@ TEST_F(ResultsPageTest, AnUnfinishedVideoAndAMenuOpeningPayNothing) {
   Modules::coinPlayer = 40;
   Modules::showScorePlay = true;
   page_->CallStart();
-  AdsPackage::rewardCompletes = false;
   EXPECT_TRUE(DoubleCoin()->Click());
+  test::RunFrames(engine_, 3);
+  test::ClickAndStep(engine_, HouseAdsLayer::kCloseVideo);
+  EXPECT_FALSE(HouseAdsLayer::Current().VideoShown());
+  test::RunFrames(engine_, 5);
   EXPECT_EQ(Modules::totalCoin, 500);
-  AdsPackage::rewardCompletes = true;
 
   page_->CallStart();  // opened again from a menu: no run figures, no offer
   EXPECT_FALSE(DoubleCoin()->Interactable());

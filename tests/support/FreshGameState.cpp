@@ -48,6 +48,7 @@ void RestoreGameState() {
   Modules::RestoreStartValues();
   SaveLoadData::khoaBiMat = Starts().khoaBiMat;
   AdsPackage::Recorded() = {};
+  AdsPackage::SetBackend(nullptr);
   AdsPackage::rewardCompletes = Starts().rewardCompletes;
   AdsPackage::advertiser = Starts().advertiser;
   TrackHooks::Reset();

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/services/DataFolderLock.h"
@@ -229,6 +231,11 @@ std::string DesktopDevice::SystemLanguage() {
 }
 
 DateTime DesktopDevice::Now() {
+  if (gameClock_) {
+    const Engine* engine = Engine::CurrentOrNull();
+    const double seconds = engine ? engine->UnscaledTime() : 0.0;
+    return DateTime::FromEpochSeconds(gameClockStart_ + static_cast<long long>(std::floor(seconds + 1e-6)));
+  }
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -252,6 +259,31 @@ std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir, con
   auto device = std::make_unique<DesktopDevice>(dataDir);
   device->SetLocale(locale);
   return device;
+}
+
+void UseHeadlessClock(DateTime start) {
+  if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Backend())) desktop->UseGameClock(start);
+}
+
+bool ParseClockStart(std::string_view text, DateTime& out) {
+  // Exactly the 19 characters of the form, digits where digits go.
+  static constexpr std::string_view kForm = "dddd-dd-ddTdd:dd:dd";
+  if (text.size() != kForm.size()) return false;
+  for (size_t i = 0; i < kForm.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (kForm[i] == 'd' ? !digit : text[i] != kForm[i]) return false;
+  }
+  auto number = [&](size_t at, size_t n) {
+    int v = 0;
+    for (size_t i = at; i < at + n; ++i) v = v * 10 + (text[i] - '0');
+    return v;
+  };
+  const DateTime t{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+  if (t.year < 1970 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 ||
+      t.minute > 59 || t.second > 59 || !(t.Normalized() == t))
+    return false;
+  out = t;
+  return true;
 }
 
 bool DesktopQuitRequested() {

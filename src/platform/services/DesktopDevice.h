@@ -45,8 +45,11 @@ class DesktopDevice final : public DeviceBackend {
   std::string SystemLanguage() override;
   /// A locale name ("ja_JP.UTF-8", "vi") that stands for the environment's; empty: the environment.
   void SetLocale(std::string locale) { locale_ = std::move(locale); }
-  /// The local time of the computer's time zone.
+  /// The local time of the computer's time zone; with a game clock, that clock.
   DateTime Now() override;
+  /// From now on the clock reads start plus the whole unscaled seconds of the current
+  /// engine, so that a headless run is the same on every machine and every day.
+  void UseGameClock(DateTime start) { gameClockStart_ = start.ToEpochSeconds(), gameClock_ = true; }
   /// Runs "xdg-open <url>" for http and https addresses without spaces or control
   /// characters; false for anything else or when it cannot be started.
   bool OpenURL(std::string_view url) override;
@@ -71,11 +74,19 @@ class DesktopDevice final : public DeviceBackend {
   std::string locale_;
   std::vector<int> children_;  // started browsers not yet reaped
   bool quitRequested_ = false;
+  bool gameClock_ = false;
+  long long gameClockStart_ = 0;
   int sleepTimeout_ = -2, targetFrameRate_ = -1, vSyncCount_ = -1;
 };
 
 /// The desktop backend for Device::SetBackend; a non-empty locale stands for the environment's.
 std::unique_ptr<DeviceBackend> MakeDesktopDevice(const std::string& dataDir, const std::string& locale = "");
+/// The game clock's start of headless runs.
+inline constexpr DateTime kHeadlessClockStart{2026, 6, 1, 12, 0, 0};
+/// Makes the installed desktop device read the game clock from start.
+void UseHeadlessClock(DateTime start = kHeadlessClockStart);
+/// Reads "YYYY-MM-DDThh:mm:ss" (years 1970 to 9999, a real calendar day); false for anything else.
+bool ParseClockStart(std::string_view text, DateTime& out);
 /// True when the installed device backend is a desktop one and the game asked to quit.
 bool DesktopQuitRequested();
 
