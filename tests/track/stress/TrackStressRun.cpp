@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 
+#include "ads/HouseAdsLayer.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
@@ -130,6 +131,16 @@ class RandomPlayer {
       }
       return;
     }
+    // An interstitial covers whatever page it opened over; its close button comes after 2 s.
+    if (HouseAdsLayer::Current().InterstitialShown()) {
+      if (adSince_ < 0) adSince_ = now;
+      if (now - adSince_ > 2.5 && now - lastClick_ > 0.5) {
+        input.PostClick("HouseAdsLayer.ButtonCloseInterstitial", now);
+        lastClick_ = now;
+      }
+      return;
+    }
+    adSince_ = -1;
     if (Modules::statusGame == StatusGame::over) {
       if (overSince_ < 0) overSince_ = now;
       if (SceneOps::IsShown(Modules::mesSaveMeBox) && now - lastClick_ > 0.5) {
@@ -150,11 +161,13 @@ class RandomPlayer {
         input.PostTap(input.ReferenceToScreen({Input::kReferenceWidth / 2, Input::kReferenceHeight / 2}),
                       now);
         lastClick_ = now;
-      } else if (now - overSince_ > 8 && now - lastClick_ > 1.0) {
-        // The results page has its own play button; the other pages after a run share one.
-        input.PostClick(SceneOps::IsShown(Modules::containAchievement) ? "PageAchievement.ButtonPlayClick"
-                                                                       : "PageReturn.ButtonPlayClick",
-                        now);
+      } else if (SceneOps::IsShown(Modules::containOpenBox) && now - lastClick_ > 1.5) {
+        // Boxes collected in the run: a tap opens one, the next goes on.
+        input.PostClick("PageOpenMysteryBox.TapScene", now);
+        lastClick_ = now;
+      } else if (SceneOps::IsShown(Modules::containAchievement) && now - overSince_ > 8 &&
+                 now - lastClick_ > 1.0) {
+        input.PostClick("PageAchievement.ButtonPlayClick", now);
         lastClick_ = now;
       }
       return;
@@ -172,7 +185,7 @@ class RandomPlayer {
  private:
   Engine& engine_;
   std::mt19937_64 random_;
-  double nextAction_ = 0, overSince_ = -1, lastClick_ = -10;
+  double nextAction_ = 0, overSince_ = -1, lastClick_ = -10, adSince_ = -1;
   long long actions_ = 0, playFrames_ = 0;
   int continues_ = 0, runs_ = 1;
   StatusGame lastState_ = StatusGame::play;
