@@ -418,6 +418,7 @@ void BuildMainScene() {
   GameObject* mainCamera = GameObject::Create("MainCamera", &main->transform);
   auto* track = mainCamera->AddComponent<TerrainController>();
   TrackStage::SetupController(*track, TrackStage::GameContent());
+  track->randomOpening = true;
   // Sky, fog and light follow the scene being streamed.
   auto* environment = mainCamera->AddComponent<TrackEnvironment>();
   environment->track = track;

@@ -4,6 +4,7 @@
 
 #include "core/SaveLoadData.h"
 #include "support/GameLaunch.h"
+#include "track/TerrainController.h"
 
 namespace zk::test {
 namespace {
@@ -14,8 +15,12 @@ class ScriptedRun : public GameLaunchTest {
   void SetUp() override {
     GameLaunchTest::SetUp();
     // A first launch makes the store; the tutorial is then marked done, as after a first run.
+    // The scripts play over the yard's first segments, so the opening is pinned to them.
     Launch("", 1);
-    EditStore([] { SaveLoadData::SaveData("SaveGameGuide", "NO", true); });
+    EditStore([] {
+      SaveLoadData::SaveData("SaveGameGuide", "NO", true);
+      PlayerPrefs::SetInt(TerrainController::kFixedOpeningKey, 1);
+    });
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/SaveLoadData.h"
 #include "support/GameLaunch.h"
+#include "track/TerrainController.h"
 
 namespace zk::test {
 namespace {
@@ -18,6 +19,8 @@ class NewBestRun : public GameLaunchTest {
   void SetUp() override {
     GameLaunchTest::SetUp();
     FinishFirstRun();
+    // The script's jump is timed to the first barrier of the scene's first codes.
+    EditStore([] { PlayerPrefs::SetInt(TerrainController::kFixedOpeningKey, 1); });
     std::filesystem::copy(dir / "data", dir / "start", std::filesystem::copy_options::recursive);
   }
   // The run starts at 4 s, jumps the first barrier and runs on until the row of
