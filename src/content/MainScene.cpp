@@ -4,6 +4,8 @@
 #include "content/MainScene.h"
 
 #include "content/Chaser.h"
+#include "content/Music.h"
+#include "content/MusicCrossFade.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
 #include "content/RunButtons.h"
@@ -11,6 +13,7 @@
 #include "content/RunDialogs.h"
 #include "content/ScorePages.h"
 #include "content/SettingsDialog.h"
+#include "content/Sounds.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
 #include "content/characters/ItemModels.h"
@@ -419,6 +422,13 @@ void BuildMainScene() {
   auto* track = mainCamera->AddComponent<TerrainController>();
   TrackStage::SetupController(*track, TrackStage::GameContent());
   track->randomOpening = true;
+  Sounds::FillMusic();
+  // The music object outlives the scene: one cross-fade on it, whatever scene built it.
+  if (GameObject& music = SceneOps::MusicObject(); !music.GetComponent<MusicCrossFade>()) {
+    auto* fade = music.AddComponent<MusicCrossFade>();
+    fade->menuTheme = Modules::audioBackgrond;
+    fade->runTheme = Music::RunTheme();
+  }
   // Sky, fog and light follow the scene being streamed.
   auto* environment = mainCamera->AddComponent<TrackEnvironment>();
   environment->track = track;
