@@ -42,6 +42,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/HeroController.h"
+#include "runner/ScreenFlash.h"
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
 #include "track/TrackHooks.h"
@@ -466,6 +467,11 @@ void BuildMainScene() {
   BuildMenu(*page, &canvas.transform);
   BuildRunInterface(*page, &canvas.transform);
   page->panelEffectAddPoint = BuildEffectAddPoint(&canvas.transform);
+  // The crash flash and the fall's darkening cover the whole screen, over the run's controls.
+  Image& flash = Panel("panelScreenFlash", &canvas.transform, Anchor::Stretch, {0, 0}, {0, 0},
+                       Color(1, 1, 1, 0), nullptr);
+  flash.raycastTarget = false;
+  flash.gameObject().AddComponent<ScreenFlash>();
   // The power-up models are templates of the roster, kept across scenes.
   if (GameObject* roster = Rosters::Build()) {
     using ItemModels::Kind;

@@ -58,8 +58,16 @@ void Fill() {
   Modules::audioUpSkis = Glide("UpSkis", Waveform::Sawtooth, 200, 900, 0.4f, 0.2f);
   Modules::audioCollider =
       Mix("Collider", {Burst("n", 0.18f, 0.4f, 3), Blip("t", Waveform::Square, 120, 0.18f, 0.3f)});
+  // A frontal crash: a low thud falling in pitch, a crunch and a short metal clang.
   Modules::audioColliderDie =
-      Mix("ColliderDie", {Burst("n", 0.6f, 0.5f, 5), Glide("t", Waveform::Sawtooth, 220, 55, 0.6f, 0.35f)});
+      WithGain(*Mix("ColliderDie",
+                    {Glide("thud", Waveform::Sine, 120, 38, 0.55f, 0.9f), Burst("crunch", 0.45f, 0.55f, 5),
+                     Glide("body", Waveform::Sawtooth, 180, 50, 0.5f, 0.3f),
+                     Blip("clang", Waveform::Triangle, 1250, 0.25f, 0.12f)}),
+               1.0f);
+  // A fall out of the world: a long whistle dropping away.
+  Modules::audioFall = Mix("Fall", {Glide("whistle", Waveform::Sine, 900, 180, 1.2f, 0.3f),
+                                    Shaped(Noise("air", 1.2f, 0.12f, 21), {0.2f, 0.3f, 0.8f, 0.6f})});
   Modules::audioSurprise =
       Concat("Surprise", {Blip("a", Waveform::Square, 660, 0.1f), Blip("b", Waveform::Square, 520, 0.18f)});
   Modules::audioShowMessage = Glide("ShowMessage", Waveform::Sine, 500, 800, 0.2f);
