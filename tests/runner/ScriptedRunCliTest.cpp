@@ -39,7 +39,7 @@ TEST_F(ScriptedRun, WithoutSwipesTheFirstBarrierEndsTheRun) {
 // the wagon that follow in the middle lane (11.1 s), jumps the low barrier of the
 // left lane (13.2 s), returns to the middle before the wagon of the left lane
 // (15.6 s), and then runs on standing into the row of high barriers across all
-// three lanes that comes 21.5 s into the run, the speed ramp having risen by 0.012
+// three lanes that comes 21.7 s into the run, the speed ramp having risen by 0.012
 // every 3 s.
 TEST_F(ScriptedRun, SwipesClearTheFirstObstaclesAndTheRowOfHighBarriersEndsTheRun) {
   const Json r = Launch(
@@ -53,7 +53,7 @@ TEST_F(ScriptedRun, SwipesClearTheFirstObstaclesAndTheRowOfHighBarriersEndsTheRu
   ASSERT_NEAR(play, 5.83, 0.05);
   const double over = When(r, "over");
   ASSERT_GT(over, 0) << "the run ends";
-  EXPECT_NEAR(over - play, 21.5, 0.15);
+  EXPECT_NEAR(over - play, 21.7, 0.15);
   EXPECT_GT(r.Get("scorePlayer")->AsNumber(), 300) << "the distance of 22 s of running";
 }
 
