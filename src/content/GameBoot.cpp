@@ -106,6 +106,9 @@ void AddGameReport(Json& report) {
     Json scenes = Json::MakeArray();
     for (int s : track->scenesShown) scenes.Push(s);
     report.Set("trackScenes", std::move(scenes));
+    Json opening = Json::MakeArray();
+    for (const std::string& code : track->openingCodes) opening.Push(code);
+    report.Set("openingCodes", std::move(opening));
   }
   if (Modules::mainCharacter) {
     const Vector3 p = Modules::mainCharacter->transform.Position();

@@ -7,6 +7,8 @@
 #include "content/Chaser.h"
 #include "content/FreeGiftDialogs.h"
 #include "content/HeroPage.h"
+#include "content/Music.h"
+#include "content/MusicCrossFade.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
 #include "content/RunButtons.h"
@@ -15,6 +17,7 @@
 #include "content/ScorePages.h"
 #include "content/SettingsDialog.h"
 #include "content/ShopPage.h"
+#include "content/Sounds.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
 #include "content/characters/ItemModels.h"
@@ -42,6 +45,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/HeroController.h"
+#include "runner/ScreenFlash.h"
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
 #include "track/TrackHooks.h"
@@ -401,6 +405,14 @@ void BuildMainScene() {
   GameObject* mainCamera = GameObject::Create("MainCamera", &main->transform);
   auto* track = mainCamera->AddComponent<TerrainController>();
   TrackStage::SetupController(*track, TrackStage::GameContent());
+  track->randomOpening = true;
+  Sounds::FillMusic();
+  // The music object outlives the scene: one cross-fade on it, whatever scene built it.
+  if (GameObject& music = SceneOps::MusicObject(); !music.GetComponent<MusicCrossFade>()) {
+    auto* fade = music.AddComponent<MusicCrossFade>();
+    fade->menuTheme = Modules::audioBackgrond;
+    fade->runTheme = Music::RunTheme();
+  }
   // Sky, fog and light follow the scene being streamed.
   auto* environment = mainCamera->AddComponent<TrackEnvironment>();
   environment->track = track;
@@ -438,6 +450,11 @@ void BuildMainScene() {
   BuildMenu(*page, &canvas.transform);
   BuildRunInterface(*page, &canvas.transform);
   page->panelEffectAddPoint = BuildEffectAddPoint(&canvas.transform);
+  // The crash flash and the fall's darkening cover the whole screen, over the run's controls.
+  Image& flash = Panel("panelScreenFlash", &canvas.transform, Anchor::Stretch, {0, 0}, {0, 0},
+                       Color(1, 1, 1, 0), nullptr);
+  flash.raycastTarget = false;
+  flash.gameObject().AddComponent<ScreenFlash>();
   // The power-up models are templates of the roster, kept across scenes.
   if (GameObject* roster = Rosters::Build()) {
     using ItemModels::Kind;

@@ -210,6 +210,7 @@ class AudioSource;
   FIELD(AudioClipRef, audioUpSkis)                                                          \
   FIELD(AudioClipRef, audioCollider)                                                        \
   FIELD(AudioClipRef, audioColliderDie)                                                     \
+  FIELD(AudioClipRef, audioFall)                                                            \
   FIELD(AudioClipRef, audioSurprise)                                                        \
   FIELD(AudioClipRef, audioShowMessage)                                                     \
   FIELD(AudioClipRef, audioRocket)                                                          \

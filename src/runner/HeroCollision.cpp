@@ -16,6 +16,8 @@
 #include "runner/CameraController.h"
 #include "runner/EnemyController.h"
 #include "runner/HeroController.h"
+#include "runner/RunnerWobble.h"
+#include "runner/ScreenFlash.h"
 #include "store/PlaySparksSkis.h"
 #include "track/BarrierInformation.h"
 
@@ -25,6 +27,8 @@ namespace {
 // Camera shakes, in seconds and world units at their start.
 constexpr float kCrashShakeSeconds = 0.45f, kCrashShakeAmount = 0.35f;
 constexpr float kStumbleShakeSeconds = 0.3f, kStumbleShakeAmount = 0.15f;
+// The crash flash: its opacity at the blow and how long it takes to die out.
+constexpr float kCrashFlashPeak = 0.7f, kCrashFlashSeconds = 0.35f;
 bool FlightInUse() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 bool InRun() {
   return Modules::statusGame == StatusGame::play || Modules::statusGame == StatusGame::flyScene;
@@ -157,6 +161,7 @@ void HeroController::DispatchContact(const Collision& collision) {
         if (GameObject* burst = Engine::Current().Instantiate(effectCrash))
           burst->transform.SetPosition(transform().Position() + Vector3{0, 1.2f, 0.6f});
       if (CameraController* cam = Camera()) cam->Shake(kCrashShakeSeconds, kCrashShakeAmount);
+      if (ScreenFlash* flash = ScreenFlash::Current()) flash->Flash(kCrashFlashPeak, kCrashFlashSeconds);
       ColliderWithBarrier(b->typeFalling);
       return;
     case TypeCollider::slower:
@@ -203,8 +208,9 @@ void HeroController::ColliderObjectSlowSpeed() {
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
   }
-  // A stumble wobbles the view; a crash shakes it harder.
+  // A stumble wobbles the view and the figure; a crash shakes the view harder.
   if (CameraController* cam = Camera()) cam->Shake(kStumbleShakeSeconds, kStumbleShakeAmount);
+  RunnerWobble::Start(gameObject());
   Modules::PlayAudioClipFree(Modules::audioCollider);
 }
 

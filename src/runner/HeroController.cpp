@@ -2,6 +2,8 @@
 
 #include "runner/HeroController.h"
 
+#include <algorithm>
+
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
@@ -11,9 +13,10 @@
 #include "platform/anim/Animation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "track/ShadowFixed.h"
 #include "runner/CameraController.h"
 #include "runner/EnemyController.h"
+#include "runner/ScreenFlash.h"
+#include "track/ShadowFixed.h"
 
 namespace zk {
 
@@ -75,6 +78,7 @@ void HeroController::ReStart() {
   oldPointBefore = transform().Position();
   overBonusRoad = false;
   checkFalling = false;
+  fallSounded_ = false;
   AddForceHero(7.0f);
   typeAniRun = TypeAniRun::runNormal;
   statusHero = StatusHero::run;
@@ -105,11 +109,24 @@ void HeroController::CheckWorldBounds() {
   // The outer lanes sit exactly on the side bounds; a contact in the physics step can
   // leave a runner there a few millionths of a unit beyond, and it is still in its lane.
   constexpr float kSideSlack = 1e-4f;
+  FallFeedback(p.y);
   if (p.y < -50.0f || p.x > 10.0f + kSideSlack || p.x < -10.0f - kSideSlack) {
     Modules::startViewOnline = false;
     Modules::statusGame = StatusGame::over;
     Modules::HandleGameOver();
   }
+}
+
+void HeroController::FallFeedback(float y) {
+  // Below the lowest ground of the track there is nothing left to land on.
+  constexpr float kFallStart = -3.0f, kFallDark = 40.0f, kDarkest = 0.85f;
+  if (y >= kFallStart) return;
+  if (!fallSounded_) {
+    fallSounded_ = true;
+    Modules::PlayAudioClipFree(Modules::audioFall);
+  }
+  if (ScreenFlash* flash = ScreenFlash::Current())
+    flash->Darken(std::min(kDarkest, (kFallStart - y) / kFallDark));
 }
 
 // ---------------------------------------------------------------- body

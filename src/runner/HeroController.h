@@ -341,6 +341,8 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   /// A swipe to one side: MoveLeft when left, MoveRight otherwise.
   void MoveSide(bool left, bool checkMoreMove);
   void CheckWorldBounds();
+  /// Feedback of a fall out of the world: a sound once, and the screen darkening with the depth.
+  void FallFeedback(float y);
   /// The run camera and the chaser of the main screen, found once and kept.
   CameraController* Camera();
   EnemyController* Chaser();
@@ -350,6 +352,8 @@ class HeroController : public Behaviour, public HeroClips, public HeroMovement {
   Ref<Rigidbody> body_;
   Ref<CameraController> camera_;
   Ref<EnemyController> chaser_;
+  /// The fall sound has played in this run.
+  bool fallSounded_ = false;
 };
 
 /// The identity number of an object, as stored in checkEnterExitCol.

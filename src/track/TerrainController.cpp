@@ -7,6 +7,7 @@
 #include "core/SceneOps.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/PlayerPrefs.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackHooks.h"
@@ -88,7 +89,7 @@ void TerrainController::ResetTerrain() {
     listCodeTerrain.clear();
   }
   if (randomOpening && runCodeTerrain == 0 && pointCodeTerrain == 0 && listCodeTerrain.empty() &&
-      !TutorialPending())
+      !TutorialPending() && PlayerPrefs::GetInt(kFixedOpeningKey, 0) != 1)
     runCodeTerrain = RandomOpening();
   HideShownSegments();
   scenesShown.assign(1, indexScenesNow);
@@ -98,6 +99,9 @@ void TerrainController::ResetTerrain() {
        attempt < 2 * maxShowTerrainFront && static_cast<int>(listShowTerrain.size()) < maxShowTerrainFront;
        ++attempt)
     AddNewTerrain(!listShowTerrain.empty());
+  openingCodes.clear();
+  for (const Ref<TerrainInformation>& t : listShowTerrain)
+    if (const TerrainInformation* info = t) openingCodes.push_back(info->codeTerrain);
   Invoke("UpdateSpeedMap", timeChangeSpeed);
 }
 

@@ -42,8 +42,14 @@ class TerrainController : public Behaviour {
   std::string listCodeTerrain;
   /// When set, a run from the very start of a scene (no saved point) begins at a random
   /// segment that may stand under the main screen, so that the opening differs with the
-  /// seed. Off by default: such a run shows the scene's first codes.
+  /// seed. Off by default: such a run shows the scene's first codes. The game turns it on;
+  /// a plain store key kFixedOpeningKey of 1 turns it off again for that store.
   bool randomOpening = false;
+  /// The plain integer store key that pins the opening to the scene's first codes (scripted
+  /// tests that play timed input over a known stretch set it).
+  static constexpr const char* kFixedOpeningKey = "FixedOpening";
+  /// The codes of the chain the last reset built, in chain order.
+  std::vector<std::string> openingCodes;
   float numEditSpeed = 0.75f;
   float pointBySpeed = 1.0f;
   float timeChangeSpeed = 3.0f;

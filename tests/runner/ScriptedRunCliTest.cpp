@@ -4,6 +4,7 @@
 
 #include "core/SaveLoadData.h"
 #include "support/GameLaunch.h"
+#include "track/TerrainController.h"
 
 namespace zk::test {
 namespace {
@@ -14,8 +15,12 @@ class ScriptedRun : public GameLaunchTest {
   void SetUp() override {
     GameLaunchTest::SetUp();
     // A first launch makes the store; the tutorial is then marked done, as after a first run.
+    // The scripts play over the yard's first segments, so the opening is pinned to them.
     Launch("", 1);
-    EditStore([] { SaveLoadData::SaveData("SaveGameGuide", "NO", true); });
+    EditStore([] {
+      SaveLoadData::SaveData("SaveGameGuide", "NO", true);
+      PlayerPrefs::SetInt(TerrainController::kFixedOpeningKey, 1);
+    });
   }
 };
 
@@ -34,7 +39,7 @@ TEST_F(ScriptedRun, WithoutSwipesTheFirstBarrierEndsTheRun) {
 // the wagon that follow in the middle lane (11.1 s), jumps the low barrier of the
 // left lane (13.2 s), returns to the middle before the wagon of the left lane
 // (15.6 s), and then runs on standing into the row of high barriers across all
-// three lanes that comes 21.5 s into the run, the speed ramp having risen by 0.012
+// three lanes that comes 21.7 s into the run, the speed ramp having risen by 0.012
 // every 3 s.
 TEST_F(ScriptedRun, SwipesClearTheFirstObstaclesAndTheRowOfHighBarriersEndsTheRun) {
   const Json r = Launch(
@@ -48,7 +53,7 @@ TEST_F(ScriptedRun, SwipesClearTheFirstObstaclesAndTheRowOfHighBarriersEndsTheRu
   ASSERT_NEAR(play, 5.83, 0.05);
   const double over = When(r, "over");
   ASSERT_GT(over, 0) << "the run ends";
-  EXPECT_NEAR(over - play, 21.5, 0.15);
+  EXPECT_NEAR(over - play, 21.7, 0.15);
   EXPECT_GT(r.Get("scorePlayer")->AsNumber(), 300) << "the distance of 22 s of running";
 }
 

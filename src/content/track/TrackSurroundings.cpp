@@ -125,20 +125,18 @@ ShapeListRef TrackGeometry::Surroundings(const SegmentDef& s, const TrackLook& l
 void TrackGeometry::YardSides(ShapeList& out, const SegmentDef& s, const TrackLook& look) {
   const float half = s.length * 0.5f;
   const std::string& k = s.code;
-  // Overhead line: masts, cross beams and one wire over every lane.
+  // Overhead line: masts, cross beams and a wire along each row of masts. Nothing runs
+  // along a lane up there: the camera of a flight climbs through this height over the
+  // runner's lane, and a wire along it would stand in the middle of the screen.
   if (s.structures.empty() ||
       !std::all_of(s.structures.begin(), s.structures.end(), [](auto& d) { return d.tunnel; }))
-    for (int lane = -1; lane <= 1; ++lane)
-      out.Box({static_cast<float>(lane) * kLaneWidth, 13.4f, 0}, {0.06f, 0.06f, s.length},
-              Shade(look.metal, 0.5f));
+    for (float side : {-1.f, 1.f})
+      out.Box({side * 12.9f, 13.4f, 0}, {0.06f, 0.06f, s.length}, Shade(look.metal, 0.5f));
   // High enough to pass over the camera that follows a runner on a wagon roof.
   for (float z = 10.f; z < s.length; z += 20.f) {
     if (InTunnel(s, z)) continue;
     for (float side : {-1.f, 1.f}) out.Box({side * 12.9f, 7.1f, z - half}, {0.4f, 14.2f, 0.4f}, look.metal);
     out.Box({0, 14.f, z - half}, {26.2f, 0.35f, 0.35f}, look.metal);
-    for (int lane = -1; lane <= 1; ++lane)
-      out.Box({static_cast<float>(lane) * kLaneWidth, 13.7f, z - half}, {0.1f, 0.6f, 0.1f},
-              Shade(look.metal, 0.6f));
   }
   for (auto [a, b] : OpenStretches(s)) {
     const float cz = (a + b) * 0.5f - half, len = b - a;

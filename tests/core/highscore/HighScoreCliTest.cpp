@@ -8,6 +8,7 @@
 
 #include "core/SaveLoadData.h"
 #include "support/GameLaunch.h"
+#include "track/TerrainController.h"
 
 namespace zk::test {
 namespace {
@@ -18,16 +19,18 @@ class NewBestRun : public GameLaunchTest {
   void SetUp() override {
     GameLaunchTest::SetUp();
     FinishFirstRun();
+    // The script's jump is timed to the first barrier of the scene's first codes.
+    EditStore([] { PlayerPrefs::SetInt(TerrainController::kFixedOpeningKey, 1); });
     std::filesystem::copy(dir / "data", dir / "start", std::filesystem::copy_options::recursive);
   }
   // The run starts at 4 s, jumps the first barrier and runs on until the row of
-  // high barriers ends it at 27.3 s; the continue offer runs out 3 s later.
+  // high barriers ends it at 27.5 s; the continue offer runs out 3 s later.
   static constexpr const char* kRun = "4 tap 240 400\n8.83 swipe up\n";
 };
 
 TEST_F(NewBestRun, ABeatenBestEndsOnTheHighScorePageAndATapLeadsOn) {
   const Json stay = Launch(kRun, 33);
-  ASSERT_NEAR(When(stay, "over"), 27.3, 0.5);
+  ASSERT_NEAR(When(stay, "over"), 27.5, 0.5);
   EXPECT_EQ(LastState(stay), "over") << "the pages after a run keep the state";
   EXPECT_GT(stay.Get("scorePlayer")->AsNumber(), 100);
   EXPECT_DOUBLE_EQ(stay.Get("totalScore")->AsNumber(), stay.Get("scorePlayer")->AsNumber()) << "the new best";

@@ -1,11 +1,13 @@
-// The background music through the ways a run ends: it keeps playing through the
-// crash, the continue offer, the pages after the run and the next run.
+// The music through the ways a run ends: a theme keeps playing through the crash,
+// the continue offer, the pages after the run and the next run.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "content/Music.h"
+#include "content/MusicCrossFade.h"
 #include "dialogs/RunFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "runner/HeroController.h"
@@ -15,15 +17,17 @@ namespace {
 
 class MusicThroughARun : public InRun {
  protected:
-  /// The looped background music is playing, and on one player only.
+  /// The theme of the moment (the run's in a run, the menu's elsewhere) is playing,
+  /// and on one player only.
   void ExpectMusic(const std::string& when) {
+    const AudioClipRef theme = MusicCrossFade::InRun() ? Music::RunTheme() : Music::MenuTheme();
     int playing = 0;
     std::vector<GameObject*> all;
     for (GameObject* root : engine.Roots()) all.push_back(root);
     for (size_t i = 0; i < all.size(); ++i) {
       for (Transform* c : all[i]->transform.Children()) all.push_back(&c->gameObject());
       for (AudioSource* p : all[i]->GetComponents<AudioSource>())
-        if (p->Clip() == Modules::audioBackgrond && p->IsPlaying() && p->IsActiveAndEnabled()) ++playing;
+        if (p->Clip() == theme && p->IsPlaying() && p->IsActiveAndEnabled()) ++playing;
     }
     EXPECT_EQ(playing, 1) << when;
   }

@@ -246,6 +246,8 @@ class PowerUpsRun : public GameLaunchTest {
     EditStore([] {
       SaveLoadData::SaveData("SaveGameGuide", "NO", true);
       SaveLoadData::SaveData("SaveSkis", "500", true);
+      // The probe's routes were found over the scene's first codes.
+      PlayerPrefs::SetInt(TerrainController::kFixedOpeningKey, 1);
     });
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GameLaunch.h"
+#include "track/TerrainController.h"
 
 namespace zk::test {
 namespace {
@@ -32,7 +33,9 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheEndAndTheNextRunHasObstacles) {
   EXPECT_GT(first.Get("runner")->Get("y")->AsNumber(), 5) << "the head start rides the hoverbike";
   EXPECT_FALSE(Reached(first, "over"));
 
-  // Standing still in the middle lane, the first obstacle of the track ends the run.
+  // Standing still in the middle lane, the first obstacle of the scene's first codes
+  // ends the run (a drawn opening may keep the middle lane clear for longer).
+  EditStore([] { PlayerPrefs::SetInt(TerrainController::kFixedOpeningKey, 1); });
   const Json second = Launch("4 tap 240 400\n", 14);
   EXPECT_EQ(second.Get("gameGuide")->AsString(), "NO");
   EXPECT_TRUE(Reached(second, "over")) << "the second run meets obstacles";
