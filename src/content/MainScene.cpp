@@ -6,6 +6,7 @@
 #include "content/Chaser.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
+#include "content/RivalPanels.h"
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
@@ -247,12 +248,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.buttonPause = &pause.gameObject();
 
   // The rival still to beat.
-  Image& rival = Panel("panelHighScoreNow", &run.transform, Anchor::Top, {0, -84}, {200, 44}, Palette::kPink);
-  WorldPresentation::AddAvatarSlot(rival.gameObject(), {4, 0}, 38);
-  page.textHighScore =
-      &Label("textHighScore", &rival.transform(), Anchor::Center, {20, 0}, {150, 40}, "0", 24).gameObject();
-  page.panelHighScoreNow = &rival.gameObject();
-  rival.gameObject().SetActive(false);
+  BuildRivalPanel(page, run);
 
   // The countdown panels stand in two columns, left at x -490 and right at 250 in the
   // holder's units, rows 60 apart, resting on the holder's floor.
@@ -317,6 +313,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     o.SetActive(false);
     *field = &o;
   }
+  BuildRaceView(page, run);
   // The bonus road's curtain: it covers the whole screen while the track changes scene.
   Image& curtain = Panel("panelBGEffectBonus", &run.transform, Anchor::Stretch, {0, 0}, {0, 0},
                          Color(1.0f, 0.96f, 0.86f, 1.0f), nullptr);
@@ -454,6 +451,7 @@ void BuildMainScene() {
   touch->onRelease.AddListener(page, "InputButtonUp");
   BuildMenu(*page, &canvas.transform);
   BuildRunInterface(*page, &canvas.transform);
+  WireScoreMarker(*track, *page);
   page->panelEffectAddPoint = BuildEffectAddPoint(&canvas.transform);
   // The power-up models are templates of the roster, kept across scenes.
   if (GameObject* roster = Rosters::Build()) {
