@@ -56,8 +56,9 @@ AnimatorControllerRef MarkerController() {
   static AnimatorControllerRef controller = [] {
     auto c = std::make_shared<AnimatorController>("EffectAvatar");
     auto fly = std::make_shared<AnimationClip>("Fly", kMarkerSeconds);
+    // Off to the left edge, away from the counters on the right.
     fly->PositionKey("Body", 0, {0, 0, 0})
-        .PositionKey("Body", kMarkerSeconds, {140, 60, 0})
+        .PositionKey("Body", kMarkerSeconds, {-260, -20, 0})
         .ScaleKey("Body", 0, {1, 1, 1})
         .ScaleKey("Body", 0.15f, {1.2f, 1.2f, 1})
         .ScaleKey("Body", kMarkerSeconds, {0.6f, 0.6f, 1})
@@ -113,7 +114,7 @@ void BuildRivalPanel(PageMainGame& page, GameObject& run) {
   Image& rival =
       Panel("panelHighScoreNow", &run.transform, Anchor::TopLeft, {14, -86}, {214, 66}, Palette::kPanel);
   rival.raycastTarget = false;
-  Panel("Edge", &rival.transform(), Anchor::Left, {0, 0}, {6, 66}, Palette::kPink).raycastTarget = false;
+  Panel("Edge", &rival.transform(), Anchor::Left, {3, 0}, {5, 44}, Palette::kPink).raycastTarget = false;
   // Empty until the first target is set up: the ring turns over a faint slot.
   Image& avatar =
       Panel("Avatar", &rival.transform(), Anchor::Left, {10, 0}, {56, 56}, Color(1, 1, 1, 0.25f), nullptr);
@@ -143,24 +144,26 @@ void BuildRaceView(PageMainGame& page, GameObject& run) {
   GameObject& banner = *page.panelTextEffectWinLose;
   if (auto* rect = banner.GetComponent<RectTransform>()) rect->SetSizeDelta({440, 250});
   RectTransform::Of(banner).SetAnchoredPosition({0, 90});
-  Panel("Strip", &banner.transform, Anchor::Center, {0, 0}, {440, 250}, Color(0.06f, 0.08f, 0.2f, 0.82f),
-        RoundPanel())
-      .raycastTarget = false;
+  // The backing covers the result and the rival; RunEffectViewEnemy lengthens it
+  // downwards when a milestone's title and coins show.
+  Image& strip =
+      Panel("Strip", &banner.transform, Anchor::Top, {0, 0}, {440, 170}, Color(0.06f, 0.08f, 0.2f, 0.82f));
+  strip.raycastTarget = false;
   RectTransform& lines = Element("Lines", &banner.transform, Anchor::Center, {0, 0}, {440, 250});
-  Text& head = Label("TextResult", &lines.transform(), Anchor::Center, {0, 62}, {420, 76},
+  Text& head = Label("TextResult", &lines.transform(), Anchor::Top, {0, -10}, {420, 76},
                      AllLanguages::playYouWin.front(), 64, Color::White());
   head.raycastTarget = false;
   auto* gradient = head.gameObject().AddComponent<Gradient>();
   gradient->SetStartColor(Color::FromBytes(255, 255, 210));
   gradient->SetEndColor(Color::FromBytes(40, 200, 60));
   Text& title =
-      Label("TextTitle", &lines.transform(), Anchor::Center, {0, -54}, {420, 36}, "", 28, Palette::kAccent);
+      Label("TextTitle", &lines.transform(), Anchor::Top, {0, -172}, {420, 36}, "", 28, Palette::kAccent);
   title.raycastTarget = false;
   Text& coins =
-      Label("TextBonus", &lines.transform(), Anchor::Center, {0, -92}, {420, 36}, "", 28, Color::White());
+      Label("TextBonus", &lines.transform(), Anchor::Top, {0, -208}, {420, 36}, "", 28, Color::White());
   coins.raycastTarget = false;
   // Whom the race was against: the rival's picture and name between the lines.
-  RectTransform& who = Element("Rival", &banner.transform, Anchor::Center, {0, 2}, {300, 56});
+  RectTransform& who = Element("Rival", &banner.transform, Anchor::Top, {0, -94}, {300, 56});
   Panel("Avatar", &who.transform(), Anchor::Left, {0, 0}, {52, 52}, Color::White(), Modules::iconAvatarNull)
       .raycastTarget = false;
   Text& name = Label("TextName", &who.transform(), Anchor::Right, {0, 0}, {236, 48}, "", 26);

@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Gradient.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace zk {
 
@@ -90,7 +91,7 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
     result = "lose";
     ++Modules::loseNow;
     Log::Info("online race: lost against ", rivalName, " (", static_cast<long long>(rivalScore), ")");
-    if (!loseShown_) Modules::ShowMessageWinLose(1, "", 0);
+    if (!loseShown_) ShowBanner(1, "", 0);
     loseShown_ = true;
   } else {
     result = "win";
@@ -109,10 +110,19 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
     }
     Log::Info("online race: won against ", rivalName, " (", static_cast<long long>(rivalScore), "), wins ",
               Modules::totalWin);
-    Modules::ShowMessageWinLose(0, stringTitle, bonusCoins);
+    ShowBanner(0, stringTitle, bonusCoins);
   }
-  // The banner's "Rival" row shows whom the race was against.
-  if (GameObject* banner = Modules::panelTextEffectWinLose)
+  if (audioEffect) Modules::PlayAudioClipFree(audioEffect);
+}
+
+void RunEffectViewEnemy::ShowBanner(int typeMessage, const std::string& title, int bonus) {
+  Modules::ShowMessageWinLose(typeMessage, title, bonus);
+  // The banner's "Rival" row shows whom the race was against; the backing reaches down
+  // to the milestone's lines when they show.
+  if (GameObject* banner = Modules::panelTextEffectWinLose) {
+    if (Transform* strip = banner->transform.Find("Strip"))
+      if (auto* rect = strip->gameObject().GetComponent<RectTransform>())
+        rect->SetSizeDelta({rect->SizeDelta().x, bonus > 0 && !title.empty() ? 250.f : 170.f});
     if (Transform* rival = banner->transform.Find("Rival")) {
       if (Transform* avatar = rival->Find("Avatar"))
         if (auto* image = avatar->gameObject().GetComponent<Image>()) {
@@ -122,7 +132,7 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
       if (Transform* name = rival->Find("TextName"))
         SceneOps::SetText(&name->gameObject(), RivalPanel::Upper(rivalName));
     }
-  if (audioEffect) Modules::PlayAudioClipFree(audioEffect);
+  }
 }
 
 void RunEffectViewEnemy::Update() {
@@ -130,7 +140,7 @@ void RunEffectViewEnemy::Update() {
   // The runner is down: the race is lost unless a continue brings the run back.
   if (Modules::statusGame == StatusGame::over && !loseShown_) {
     loseShown_ = true;
-    Modules::ShowMessageWinLose(1, "", 0);
+    ShowBanner(1, "", 0);
   } else if (Modules::statusGame == StatusGame::play) {
     loseShown_ = false;
   }

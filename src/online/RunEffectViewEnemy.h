@@ -60,6 +60,8 @@ class RunEffectViewEnemy : public Behaviour {
   void Update() override;
 
  private:
+  /// The banner (Modules::ShowMessageWinLose) with the raced rival's picture and name.
+  void ShowBanner(int typeMessage, const std::string& title, int bonus);
   bool loseShown_ = false;
 };
 
