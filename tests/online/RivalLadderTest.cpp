@@ -338,6 +338,16 @@ TEST_F(RivalInRun, ARunThatEndsBeforeTheRivalLosesTheRaceOnce) {
   EXPECT_EQ(Modules::loseNow, 1);
 }
 
+TEST_F(RivalInRun, ARaceDecidedWhileAPostIsOnItsWayGoesWithTheNextPost) {
+  LoadListEnemy* loader = Modules::listResources->GetComponent<LoadListEnemy>();
+  ASSERT_NE(loader, nullptr);
+  Modules::winNow = 2;
+  loader->CallStart();  // posts win=2
+  ++Modules::winNow;    // a win after the form was sent
+  ASSERT_TRUE(RunUntil([&] { return loader->statusPost; }));
+  EXPECT_EQ(Modules::winNow, 1);
+}
+
 TEST_F(RivalInRun, ALadderArrivingWithinTheRetriesIsUsedALaterOneIsNot) {
   // The check finds an empty ladder ("null" from the server) and tries again every second.
   Modules::totalScore = 0;
