@@ -6,6 +6,7 @@
 #include "content/Chaser.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
+#include "content/NetworkDialog.h"
 #include "content/RivalPanels.h"
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
@@ -368,6 +369,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   page.roomBox = BuildDialog(dialogs, "roomBox", "");
   page.findOpponentsBox = BuildDialog(dialogs, "findOpponentsBox", En(AllLanguages::menuFindOpponents));
   page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
+  BuildNetworkDialog(page);
 
   // Dialogs that only close for now get a close button so a player is never stuck.
   for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox, &page.challengeBox,

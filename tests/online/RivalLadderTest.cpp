@@ -20,14 +20,17 @@
 
 #include "../dialogs/RunFixture.h"
 #include "core/CurrentText.h"
+#include "core/SaveLoadData.h"
 #include "i18n/AllLanguages.h"
 #include "online/LoadListEnemy.h"
+#include "online/MessageNetwork.h"
 #include "online/RivalPanel.h"
 #include "online/RunEffectViewEnemy.h"
 #include "platform/Log.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "track/TerrainController.h"
 
 namespace zk::test {
@@ -118,6 +121,11 @@ class LocalServer {
       std::lock_guard lock(mutex_);
       res.set_content(countryList_, "text/plain");
     });
+    server_.Post("/GetDataMultiplayerZK.php", [this](const httplib::Request& req, httplib::Response& res) {
+      Count(req.path);
+      std::lock_guard lock(mutex_);
+      res.set_content(multiplayerList_, "text/plain");
+    });
     server_.Get(R"(/pic/.*)", [this](const httplib::Request& req, httplib::Response& res) {
       Count(req.path);
       std::lock_guard lock(mutex_);
@@ -145,6 +153,10 @@ class LocalServer {
     std::lock_guard lock(mutex_);
     countryList_ = std::move(body);
   }
+  void SetMultiplayerList(std::string body) {
+    std::lock_guard lock(mutex_);
+    multiplayerList_ = std::move(body);
+  }
   void SetFile(const std::string& path, std::string body) {
     std::lock_guard lock(mutex_);
     files_[path] = std::move(body);
@@ -164,6 +176,7 @@ class LocalServer {
   int port_ = 0;
   std::mutex mutex_;
   std::string countryList_ = "null";
+  std::string multiplayerList_ = "null";
   std::map<std::string, std::string> files_;
   std::map<std::string, int> counts_;
 };
@@ -461,6 +474,75 @@ TEST_F(RivalInRun, TheLoaderTakesTheServersListAndAMalformedOneStillLeavesARun) 
   loader->CallStart();
   Run(2.5f);
   EXPECT_EQ(server.Requests("/GetScoreCountryZK.php"), asked);
+}
+
+// ---------------------------------------------------------------- the online dialog
+
+class NetworkDialog : public RivalInRun {
+ protected:
+  void SetUp() override {
+    RivalInRun::SetUp();
+    dialog = page->networkBox ? page->networkBox->GetComponent<MessageNetwork>() : nullptr;
+    ASSERT_NE(dialog, nullptr);
+    page->networkBox->SetActive(true);
+    dialog->CallStart();
+    Run(0.1f);
+  }
+  static InputField* Field(const Ref<GameObject>& o) { return o->GetComponent<InputField>(); }
+  static Color ColorOf(const Ref<GameObject>& o) { return o->GetComponent<Image>()->GetColor(); }
+  MessageNetwork* dialog = nullptr;
+};
+
+TEST_F(NetworkDialog, NamesAreTrimmedAndSavedAndAnEmptyOneFlashesRedForASecond) {
+  EXPECT_EQ(Field(dialog->inputNamePlay)->GetText(), Modules::namePlayOnline);
+  Field(dialog->inputNamePlay)->SetText("  Zed  ");
+  EXPECT_TRUE(dialog->CheckAndSavePlay());
+  EXPECT_EQ(Modules::namePlayOnline, "Zed");
+  EXPECT_EQ(SaveLoadData::LoadData("NetworkNamePlay", true), "Zed");
+
+  const std::string room = Modules::nameRoomOnline;
+  const Color normal = ColorOf(dialog->inputNameRoom);
+  Field(dialog->inputNameRoom)->SetText(" \t ");
+  EXPECT_FALSE(dialog->CheckAndSaveRoom());
+  EXPECT_EQ(Modules::nameRoomOnline, room);
+  EXPECT_NE(ColorOf(dialog->inputNameRoom), normal);
+  Run(0.9f);
+  EXPECT_NE(ColorOf(dialog->inputNameRoom), normal);
+  Run(0.2f);
+  EXPECT_EQ(ColorOf(dialog->inputNameRoom), normal);
+}
+
+TEST_F(NetworkDialog, TheRankingTabPostsThenListsTheMultiplayerRows) {
+  server.SetMultiplayerList("Ann;Null;500\nBob;Null;300\n");
+  dialog->ButtonRanking();
+  EXPECT_TRUE(SceneOps::IsShown(dialog->loadingTextB));
+  ASSERT_TRUE(RunUntil([&] { return dialog->panelTopMultiPlayer.Get() != nullptr; }));
+  EXPECT_TRUE(SceneOps::IsShown(dialog->contentFullB));
+  EXPECT_FALSE(SceneOps::IsShown(dialog->loadingTextB));
+  std::vector<std::string> names;
+  for (Transform* item : dialog->panelTopMultiPlayer->transform.Find("Content")->Children())
+    names.push_back(SceneOps::GetText(&item->Find("Name")->gameObject()));
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob"}));
+
+  // An empty list changes nothing: the last one stays.
+  server.SetMultiplayerList("null");
+  GameObject* shown = dialog->panelTopMultiPlayer;
+  dialog->ButtonRanking();
+  ASSERT_TRUE(RunUntil([&] { return server.Requests("/GetDataMultiplayerZK.php") == 2; }));
+  Run(0.2f);
+  EXPECT_EQ(dialog->panelTopMultiPlayer.Get(), shown);
+  EXPECT_TRUE(SceneOps::IsShown(dialog->loadingTextB)) << "the loading label stays";
+}
+
+TEST_F(NetworkDialog, AQuickMessageHidesAfterItsTimeAndANewOneRestartsIt) {
+  dialog->ShowQuickMessage("hello", 1.0f);
+  Run(0.6f);
+  dialog->ShowQuickMessage("again", 1.0f);
+  Run(0.6f);
+  EXPECT_TRUE(SceneOps::IsShown(dialog->quickMessageBox));
+  EXPECT_EQ(SceneOps::GetText(dialog->textContentMessage), "again");
+  Run(0.5f);
+  EXPECT_FALSE(SceneOps::IsShown(dialog->quickMessageBox));
 }
 
 }  // namespace
