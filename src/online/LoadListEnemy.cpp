@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Modules.h"
+#include "online/RivalPanel.h"
 #include "online/ScoreExchanges.h"
 #include "platform/Log.h"
 #include "platform/services/HttpClient.h"
@@ -48,7 +49,7 @@ int LoadListEnemy::AddRows(const std::vector<ScoreRow>& rows) {
     const char* end = row.score.data() + row.score.size();
     const auto [at, error] = std::from_chars(row.score.data(), end, score);
     if (row.score.empty() || error != std::errc() || at != end) {
-      Log::Warn("rival ladder: row ", row.rank, " has the score \"", row.score,
+      Log::Warn("rival ladder: row ", row.rank, " has the score \"", RivalPanel::ForLog(row.score),
                 "\", not a whole number; the rest of the list is left out");
       break;
     }

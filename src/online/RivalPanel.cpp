@@ -30,7 +30,7 @@ Task Download(std::string url) {
   const PictureRef& picture = request->GetPicture();
   const bool failed = request->HasError() || !picture || picture->Empty();
   if (failed)
-    Log::Warn("rival avatar ", url, ": ",
+    Log::Warn("rival avatar ", ForLog(url), ": ",
               request->HasError() ? request->Error() : std::string("no picture in the reply"),
               "; the placeholder is shown");
   RivalAvatar* waiter = Waiter();
@@ -65,6 +65,13 @@ std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string ForLog(std::string_view text) {
+  std::string out(text.substr(0, 80));
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   return out;
 }
 

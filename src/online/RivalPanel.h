@@ -38,6 +38,8 @@ void SetName(std::string_view text);
 std::string GetName();
 /// ASCII letters in capitals; other bytes (UTF-8 names) unchanged.
 std::string Upper(std::string_view text);
+/// Text from the server fit for one log line: control characters as '?', at most 80 bytes.
+std::string ForLog(std::string_view text);
 
 /// Starts the avatar download on `owner` unless the last one started (at `lastStart`,
 /// scaled game time) less than 0.2 s ago; returns whether it started. Meanwhile the slot

@@ -31,10 +31,19 @@ void TerrainController::UpdateScoreMarker() {
       return;
     }
     CreateEffectAvatar(RivalPanel::AvatarPicture(), RivalPanel::GetName());
-    const std::string beaten = Modules::fbNameEnemy.empty() ? std::string() : Modules::fbNameEnemy.back();
-    if (RunEffectViewEnemy* race = RunEffectViewEnemy::Find()) race->RivalPassed(beaten);
     std::vector<std::string>& names = Modules::fbNameEnemy;
     std::vector<std::string>& avatars = Modules::fbAvatarEnemy;
+    // The own best was the target and the ladder came later: its weakest rival, last,
+    // is the next target and is not yet passed.
+    if (Modules::totalScoreNow < scores.back() && !names.empty() && !avatars.empty()) {
+      RivalPanel::SetAvatar(nullptr);
+      LoadImage(avatars.back());
+      RivalPanel::SetName(RivalPanel::Upper(names.back()));
+      Modules::totalScoreNow = scores.back();
+      return;
+    }
+    const std::string beaten = Modules::fbNameEnemy.empty() ? std::string() : Modules::fbNameEnemy.back();
+    if (RunEffectViewEnemy* race = RunEffectViewEnemy::Find()) race->RivalPassed(beaten);
     const size_t n = scores.size();
     if (n < 2 || names.size() < 2 || avatars.size() < 2) {
       panel->SetActive(false);

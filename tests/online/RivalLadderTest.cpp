@@ -336,6 +336,21 @@ TEST_F(RivalInRun, WithNoRivalTheOwnBestIsTheTargetAndReachingItHidesThePanel) {
   EXPECT_EQ(Modules::loseNow, 0);
 }
 
+TEST_F(RivalInRun, ALadderThatCameAfterTheFirstTargetIsClimbedFromItsWeakestRival) {
+  Modules::scorePlayer = 0;
+  Modules::totalScore = 50;
+  SetLadder({});
+  page->UpdateAvatarEnemy();  // the own best is the target
+  SetLadder({{"Bea", 3000}, {"Ann", 1000}});
+  ReachScore(50);
+  EXPECT_EQ(Name(), "ANN");
+  EXPECT_EQ(Modules::totalScoreNow, 1000);
+  EXPECT_EQ(Modules::fbHighScore.size(), 2u) << "Ann is not passed yet";
+  Run(0.3f);
+  ReachScore(1000);
+  EXPECT_EQ(Name(), "BEA");
+}
+
 TEST_F(RivalInRun, ARunThatEndsBeforeTheRivalLosesTheRaceOnce) {
   Modules::totalScore = 0;
   SetLadder({{"Far", 1e7f}});
