@@ -29,9 +29,10 @@ class RivalRaceRun : public GameLaunchTest {
     // Country lists are per country; a player without one has none.
     EditStore([] { PlayerPrefs::SetString("CodeCountry", "DE"); });
   }
-  // The run ends at about 28 s on the new-best page; the tap leads to the results page,
-  // where the run idles while the post takes real time.
-  static constexpr const char* kRun = "4 tap 240 400\n8.83 swipe up\n33.5 tap 240 400\n";
+  // The run ends at about 32 s on the new-best page; the tap leads to the results page,
+  // where the run idles while the post takes real time. The run starts a few seconds
+  // after the main screen, which leaves the ladder time to arrive on a busy machine.
+  static constexpr const char* kRun = "8 tap 240 400\n12.83 swipe up\n37.5 tap 240 400\n";
 
   // A launch that also keeps what the game printed.
   Json LaunchLogged(const std::string& script, double seconds, const std::string& extra, std::string* out) {
