@@ -9,6 +9,7 @@
 #include "i18n/AllLanguages.h"
 #include "i18n/TextLoading.h"
 #include "online/MessageNetwork.h"
+#include "online/MessageRoom.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "store/ButtonStatus.h"
 
 namespace zk {
 
@@ -113,6 +115,35 @@ void BuildNetworkDialog(PageMainGame& page) {
 
   MakeButton("ButtonCloseBox", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
              En(AllLanguages::menuCancel), network, "ButtonCloseBox", 24);
+
+  // The room dialog of a live match: nothing opens it while there is no match server.
+  if (Transform* roomFrame = page.roomBox ? page.roomBox->transform.Find("Box") : nullptr) {
+    auto* room = page.roomBox->AddComponent<MessageRoom>();
+    if (Transform* title = roomFrame->Find("TextTitle")) room->textTitleMessage = &title->gameObject();
+    room->nameCompetitor =
+        &Label("nameCompetitor", roomFrame, Anchor::Center, {0, 60}, {340, 50}, "COMPETITOR", 28)
+             .gameObject();
+    Button& kick = MakeButton("butKick", roomFrame, Anchor::Center, {-90, -30}, {160, 56}, Palette::kRed,
+                              "KICK", room, "ButtonKick", 22);
+    auto* status = kick.gameObject().AddComponent<ButtonStatus>();
+    status->myBackground = kick.gameObject().GetComponent<Image>();
+    if (Transform* label = kick.transform().Find("Text"))
+      status->myText = label->gameObject().GetComponent<Text>();
+    status->enableColorBackground = Palette::kRed;
+    room->butKick = &kick.gameObject();
+    room->butStart = &MakeButton("butStart", roomFrame, Anchor::Center, {90, -30}, {160, 56}, Palette::kGreen,
+                                 "START", room, "ButtonStart", 22)
+                          .gameObject();
+    Button& close = MakeButton("ButtonClose", roomFrame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
+                               En(AllLanguages::menuCancel), room, "ButtonClose", 24);
+    GameObject* target = page.roomBox;
+    close.onClick.AddListener(
+        [target] {
+          if (auto* a = target->GetComponent<Animator>()) a->SetTrigger("TriClose");
+        },
+        "roomBox.Close");
+    room->ResetDefault();
+  }
 
   // The find-opponents box leads to it.
   if (Transform* findFrame = page.findOpponentsBox ? page.findOpponentsBox->transform.Find("Box") : nullptr) {

@@ -24,13 +24,16 @@
 #include "i18n/AllLanguages.h"
 #include "online/LoadListEnemy.h"
 #include "online/MessageNetwork.h"
+#include "online/MessageRoom.h"
 #include "online/RivalPanel.h"
 #include "online/RunEffectViewEnemy.h"
 #include "platform/Log.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/ServiceSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "track/TerrainController.h"
 
 namespace zk::test {
@@ -558,6 +561,33 @@ TEST_F(NetworkDialog, AQuickMessageHidesAfterItsTimeAndANewOneRestartsIt) {
   EXPECT_EQ(SceneOps::GetText(dialog->textContentMessage), "again");
   Run(0.5f);
   EXPECT_FALSE(SceneOps::IsShown(dialog->quickMessageBox));
+}
+
+TEST(RoomDialog, KeepsItsDefaultLookWhileAtMostOnePlayerIsIn) {
+  RestoreGameState();
+  Engine engine;
+  GameObject* box = engine.CreateObject("roomBox");
+  auto* room = box->AddComponent<MessageRoom>();
+  GameObject* label = engine.CreateObject("nameCompetitor", &box->transform);
+  label->AddComponent<Text>();
+  GameObject* kick = engine.CreateObject("butKick", &box->transform);
+  kick->AddComponent<Image>();
+  auto* button = kick->AddComponent<Button>();
+  room->nameCompetitor = label;
+  room->butKick = kick;
+  engine.Step(1.f / 60);
+
+  room->CallStart();
+  EXPECT_EQ(SceneOps::GetText(label), "COMPETITOR");
+  EXPECT_FALSE(button->Interactable());
+
+  SceneOps::SetText(label, "Ann");
+  Modules::listNamePlayer = {"Me", "Ann"};
+  room->UpdateStatus();
+  EXPECT_EQ(SceneOps::GetText(label), "Ann") << "two players: as it is";
+  Modules::listNamePlayer = {"Me"};
+  room->UpdateStatus();
+  EXPECT_EQ(SceneOps::GetText(label), "COMPETITOR");
 }
 
 }  // namespace
