@@ -9,6 +9,7 @@
 #include "core/SceneOps.h"
 #include "core/StateRecorder.h"
 #include "online/PageAchievement.h"
+#include "online/RunEffectViewEnemy.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
@@ -88,6 +89,15 @@ void AddGameReport(Json& report) {
   report.Set("upgrades", std::move(upgrades));
   report.Set("selectedCharacter", Modules::codeHeroUse);
   report.Set("selectedHoverboard", Modules::codeSkisUse);
+  // The online race of the last run: its rival, the score to beat, the rivals passed, the result.
+  Json rival = Json::MakeObject();
+  const RunEffectViewEnemy* race = RunEffectViewEnemy::Find();
+  rival.Set("name", race ? race->rivalName : std::string());
+  rival.Set("scoreToBeat", race ? race->rivalScore : 0.f);
+  rival.Set("passed", race ? race->passed : 0);
+  rival.Set("race", race ? race->result : std::string());
+  rival.Set("ladder", static_cast<int>(Modules::fbHighScore.size()));
+  report.Set("rival", std::move(rival));
   report.Set("speedGame", std::round(Modules::speedGame * 1000.0) / 1000.0);
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "core/RunEffectPanel.h"
 #include "i18n/AllLanguages.h"
+#include "online/LoadListEnemy.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/DialogAnimations.h"
@@ -35,6 +36,7 @@ void BuildLoadingScene() {
   GameObject* data = GameObject::Create("DataGame");
   data->AddComponent<LoadDataGame>();
   auto* resources = data->AddComponent<ListResourcesGame>();
+  data->AddComponent<LoadListEnemy>();
   engine.DontDestroyOnLoad(data);
   // The shared one-shot sound players.
   GameObject* players = GameObject::Create("AudioSources", &data->transform);

@@ -11,6 +11,8 @@
 #include "content/MusicCrossFade.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
+#include "content/NetworkDialog.h"
+#include "content/RivalPanels.h"
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
 #include "content/RunDialogs.h"
@@ -235,12 +237,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
   page.buttonPause = &pause.gameObject();
 
   // The rival still to beat.
-  Image& rival = Panel("panelHighScoreNow", &run.transform, Anchor::Top, {0, -84}, {200, 44}, Palette::kPink);
-  WorldPresentation::AddAvatarSlot(rival.gameObject(), {4, 0}, 38);
-  page.textHighScore =
-      &Label("textHighScore", &rival.transform(), Anchor::Center, {20, 0}, {150, 40}, "0", 24).gameObject();
-  page.panelHighScoreNow = &rival.gameObject();
-  rival.gameObject().SetActive(false);
+  BuildRivalPanel(page, run);
 
   // The countdown panels stand in two columns, left at x -490 and right at 250 in the
   // holder's units, rows 60 apart, resting on the holder's floor.
@@ -305,6 +302,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     o.SetActive(false);
     *field = &o;
   }
+  BuildRaceView(page, run);
   // The bonus road's curtain: it covers the whole screen while the track changes scene.
   Image& curtain = Panel("panelBGEffectBonus", &run.transform, Anchor::Stretch, {0, 0}, {0, 0},
                          Color(1.0f, 0.96f, 0.86f, 1.0f), nullptr);
@@ -358,6 +356,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   page.roomBox = BuildDialog(dialogs, "roomBox", "");
   page.findOpponentsBox = BuildDialog(dialogs, "findOpponentsBox", En(AllLanguages::menuFindOpponents));
   page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
+  BuildNetworkDialog(page);
 
   // Dialogs that only close for now get a close button so a player is never stuck.
   for (Ref<GameObject>* box : {&page.missionsBox, &page.challengeBox, &page.rateBox, &page.shareFBBox,
@@ -449,6 +448,7 @@ void BuildMainScene() {
   touch->onRelease.AddListener(page, "InputButtonUp");
   BuildMenu(*page, &canvas.transform);
   BuildRunInterface(*page, &canvas.transform);
+  WireScoreMarker(*track, *page);
   page->panelEffectAddPoint = BuildEffectAddPoint(&canvas.transform);
   // The crash flash and the fall's darkening cover the whole screen, over the run's controls.
   Image& flash = Panel("panelScreenFlash", &canvas.transform, Anchor::Stretch, {0, 0}, {0, 0},

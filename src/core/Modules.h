@@ -366,6 +366,11 @@ class Modules {
   /// "TextEffectBonusRoadRun" state and records the type in oldTypeMessage. A missing
   /// banner is skipped; the type is still recorded.
   static void ShowMessageBonusRoad(int typeMessage);
+  /// The online race's result banner panelTextEffectWinLose: child 1/0 "you win" (type 0,
+  /// green) or "you lose" (type 1, red); with a title and a bonus of at least 1, child 1/1
+  /// shows the title and 1/2 "+N coins", and N is added to the wallet and saved. Plays
+  /// "TextEffectWinLoseRun".
+  static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
   /// Locks or unlocks the in-run buy buttons.
   static void SetAllowHoverbike(bool allow);
   /// Swipe thresholds from the sensitivity setting.

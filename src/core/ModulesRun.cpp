@@ -120,6 +120,8 @@ void OpenPageAfterRun(const Ref<GameObject>& page) {
 }  // namespace
 
 void Modules::HandleGameOver() {
+  // The online race of the run: one not won by now is lost.
+  if (PageMainGame* page = PageMainGame::Find()) SceneOps::CallOn(page->containUIPlay, "EndRace");
   CheckShowAds();
   UpdateIndexRunTerrain();
   showScorePlay = true;

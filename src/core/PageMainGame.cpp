@@ -532,7 +532,7 @@ void PageMainGame::ReCreateButtonItemBuys() {
   CreateButtonItemBuys();
 }
 
-// The online rival's avatar arrives with the online opponent.
-void PageMainGame::CheckAvatarEnemy() {}
+// CheckAvatarEnemy, UpdateAvatarEnemy and LoadImage belong to the online opponent
+// (online/PageMainGameEnemy.cpp).
 
 }  // namespace zk

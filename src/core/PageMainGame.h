@@ -105,8 +105,18 @@ class PageMainGame : public Behaviour {
                          const std::string& codeItem);
   /// Rebuilds the in-run buttons after the stock changed during a run.
   void ReCreateButtonItemBuys();
-  /// Shows the opponent's avatar when an online rival is being raced.
+  /// Waits (one second at a time, up to maxTime tries) for the rivals' ladder, then
+  /// sets up the first target.
   void CheckAvatarEnemy();
+  /// Shows the score-to-beat panel with the next rival (or the own best) as target.
+  void UpdateAvatarEnemy();
+  /// Downloads a rival's avatar into the score-to-beat panel (at most one start per 0.2 s).
+  void LoadImage(const std::string& url);
+  /// Tries of CheckAvatarEnemy while the ladder is empty, and the tries made.
+  int maxTime = 5;
+  int Runtime = 0;
+  /// Game time of the last avatar download start.
+  double oldTimeLoad = -1;
 
   void ButtonPauseGameClick();
   void ButtonSettingClick();

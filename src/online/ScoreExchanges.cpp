@@ -68,11 +68,16 @@ Task PostScore(bool* statusPost) {
     *statusPost = true;
     co_return;
   }
+  // Only what this post carried is taken off: a race decided while it is on its way
+  // goes with the next one.
+  const int win = Modules::winNow, lose = Modules::loseNow, fail = Modules::failNow;
   std::string body;
   co_await RunFormRequest(ScoreServerUrl(Modules::linkPost), ScorePostForm(deviceId), &body);
   if (IsPostDone(body)) {
     *statusPost = true;
-    Modules::winNow = Modules::loseNow = Modules::failNow = 0;
+    Modules::winNow = std::max(0, Modules::winNow - win);
+    Modules::loseNow = std::max(0, Modules::loseNow - lose);
+    Modules::failNow = std::max(0, Modules::failNow - fail);
   } else {
     *statusPost = false;
   }

@@ -32,7 +32,8 @@ HttpForm ScoreListForm();
 Task RunFormRequest(std::string url, HttpForm form, std::string* body);
 
 /// Posts the best score. statusPost becomes true on "Done" (and the online
-/// counters are cleared) or when the device has no identifier, false otherwise.
+/// counters lose what the post carried) or when the device has no identifier,
+/// false otherwise.
 Task PostScore(bool* statusPost);
 
 /// Fetches a score list and hands its rows (none for "null", "" or a failure) to `onRows`.

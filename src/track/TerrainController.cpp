@@ -323,9 +323,7 @@ void TerrainController::UpdateScoreLabel() {
   SceneOps::SetText(Modules::textScorePlay, FormatScore(Modules::scorePlayer));
 }
 
-// The marker of the next score to beat comes with the online opponent ladder, which
-// fills panelHighScoreNow and the opponents' lists; until then there is nothing to show.
-void TerrainController::UpdateScoreMarker() {}
+// UpdateScoreMarker, CreateEffectAvatar and LoadImage: TerrainScoreMarker.cpp.
 
 std::string TerrainController::FormatScore(float score) {
   const long long value = std::llround(static_cast<double>(Mathf::Round(score)));

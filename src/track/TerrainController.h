@@ -9,6 +9,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Picture.h"
 
 namespace zk {
 
@@ -63,8 +64,9 @@ class TerrainController : public Behaviour {
   float pointFirst = 0;
   float distanEffect = 3.0f;
   float speedEffect = 0.25f;
-  float oldTimeEffect = 0;
-  float oldTimeLoad = 0;
+  /// Game time of the last marker effect and of the last avatar download start.
+  double oldTimeEffect = -1;
+  double oldTimeLoad = -1;
   /// The scenes of the current run in the order they were brought in (the run's first included).
   std::vector<int> scenesShown;
 
@@ -84,6 +86,11 @@ class TerrainController : public Behaviour {
   ResumePoint GetPointRunTerrain();
   /// Sets listCodeTerrain to the codes of the shown segments, in chain order, joined by ";".
   void GetListCodeTerrainNow();
+  /// The marker of a beaten score: a copy of effectAvatar under containEffectAvatar with
+  /// the picture and the name, gone after 1 s; at most one per 0.2 s.
+  void CreateEffectAvatar(const PictureRef& image, const std::string& name);
+  /// Downloads the next rival's avatar into the score-to-beat panel (at most one start per 0.2 s).
+  void LoadImage(const std::string& url);
 
   /// The score label text: the score rounded, padded with zeros to 7 digits.
   static std::string FormatScore(float score);
@@ -112,6 +119,8 @@ class TerrainController : public Behaviour {
   void UpdateScoreMarker();
 
   bool prepared_ = false;
+  /// The points still missing that the score-to-beat label shows.
+  long long shownMissing_ = -1;
   long long shownScore_ = -1;
 };
 

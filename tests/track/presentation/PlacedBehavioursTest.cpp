@@ -204,6 +204,7 @@ TEST_F(PlacedInRun, TheBonusRoadBannerShowsItsLinesAndHidesItselfAtTheEndOfItsRu
 TEST_F(PlacedInRun, TheRivalsWaitRingTurnsUntilTheAvatarArrivesThenHides) {
   GameObject* rival = Modules::panelHighScoreNow;
   ASSERT_NE(rival, nullptr);
+  Modules::totalScoreNow = 1e9f;  // a target far ahead: the track's marker keeps the panel shown
   rival->SetActive(true);
   Transform* avatar = rival->transform.FindDeep("Avatar");
   Transform* ring = rival->transform.FindDeep("AvatarWait");
