@@ -12,9 +12,11 @@
 
 #include "app/InputScript.h"
 #include "content/GameBoot.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/services/DesktopDevice.h"
 #include "platform/services/DesktopServices.h"
 
 namespace zk {
@@ -98,6 +100,8 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
     std::fprintf(stderr, "zorvik: %s\n", busy.c_str());
     return 2;
   }
+  // Nobody watches this run: addresses for the browser are logged, never opened.
+  if (auto* device = dynamic_cast<DesktopDevice*>(&Device::Backend())) device->SetRecordOnly(true);
   std::string error;
   if (hooks && !hooks->BeforeBoot(engine, error)) {
     std::fprintf(stderr, "zorvik: %s\n", error.c_str());

@@ -48,8 +48,14 @@ class DesktopDevice final : public DeviceBackend {
   /// The local time of the computer's time zone.
   DateTime Now() override;
   /// Runs "xdg-open <url>" for http and https addresses without spaces or control
-  /// characters; false for anything else or when it cannot be started.
+  /// characters (so never one that starts with "-"), the address as one argument and no
+  /// shell; false for anything else or when it cannot be started. In record-only mode
+  /// an address that would open is logged and kept instead (see OpenedUrls).
   bool OpenURL(std::string_view url) override;
+  /// For runs nobody watches (headless): no browser is ever started.
+  void SetRecordOnly(bool recordOnly) { recordOnly_ = recordOnly; }
+  /// The addresses OpenURL accepted in record-only mode, in order.
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   /// Asks the front end to end the program (see QuitRequested).
   void Quit() override { quitRequested_ = true; }
   void SetSleepTimeout(int seconds) override { sleepTimeout_ = seconds; }
@@ -70,6 +76,8 @@ class DesktopDevice final : public DeviceBackend {
   std::string identifier_;
   std::string locale_;
   std::vector<int> children_;  // started browsers not yet reaped
+  bool recordOnly_ = false;
+  std::vector<std::string> openedUrls_;
   bool quitRequested_ = false;
   int sleepTimeout_ = -2, targetFrameRate_ = -1, vSyncCount_ = -1;
 };
