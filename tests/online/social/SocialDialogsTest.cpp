@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ResultsTabMarks.h"
 #include "core/SaveLoadData.h"
 #include "dialogs/MenuFixture.h"
 #include "i18n/AllLanguages.h"
@@ -18,6 +19,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Device.h"
 #include "platform/services/ServiceSettings.h"
+#include "platform/ui/Image.h"
 
 namespace zk::test {
 namespace {
@@ -186,6 +188,43 @@ TEST_F(Social, TheMenusStoreButtonOpensTheStorePageAndLeavesThePromptAlone) {
   const ServiceSettings& s = ServiceSettings::Current();
   EXPECT_EQ(Browser().lastUrl, s.storeServer + "/store/apps/details?id=" + s.storeAppId);
   EXPECT_EQ(Modules::clickRate, 0);
+}
+
+// The results page marks the tab on screen, and the country list carries the stored
+// code, read when the page opens.
+TEST_F(Social, TheCountryTabIsMarkedAndNamesTheStoredCountry) {
+  SaveLoadData::SaveData("CodeCountry", "VN", true);
+  Click("PageMainGame.ButtonRankingClick");
+  Run(0.3f);
+  ASSERT_TRUE(SceneOps::IsShown(page->containAchievement));
+  const auto found = page->containAchievement->GetComponentsInChildren<ResultsTabMarks>();
+  ASSERT_EQ(found.size(), 1u);
+  ResultsTabMarks* marks = found[0];
+  const Color marked = marks->buttons[0]->GetColor();
+  EXPECT_EQ(marks->ShownTab(), 0);  // the friend tab first
+  EXPECT_FALSE(SceneOps::IsShown(marks->countryBadge));
+
+  Click("PageAchievement.ButtonTopCountryClick");
+  Run(0.1f);
+  EXPECT_EQ(marks->ShownTab(), marks->countryTab);
+  EXPECT_TRUE(SceneOps::IsShown(marks->countryBadge));
+  EXPECT_EQ(TextOf(marks->countryLabel), "VN");
+  EXPECT_EQ(marks->buttons[marks->countryTab]->GetColor(), marked);
+  EXPECT_NE(marks->buttons[0]->GetColor(), marked);
+
+  Click("PageAchievement.ButtonTopFacebookClick");
+  Run(0.1f);
+  EXPECT_FALSE(SceneOps::IsShown(marks->countryBadge));
+
+  // Without a code there is nothing to name.
+  SaveLoadData::SaveData("CodeCountry", "Null", true);
+  Click("PageAchievement.ButtonGoHomeClick");
+  Run(0.3f);
+  Click("PageMainGame.ButtonRankingClick");
+  Click("PageAchievement.ButtonTopCountryClick");
+  Run(0.1f);
+  EXPECT_EQ(marks->ShownTab(), marks->countryTab);
+  EXPECT_FALSE(SceneOps::IsShown(marks->countryBadge));
 }
 
 }  // namespace
