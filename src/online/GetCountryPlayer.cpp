@@ -142,8 +142,18 @@ void GetCountryPlayer::Start() {
   if (Location::IsEnabledByUser()) StartTask(LocationTask());
 }
 
+void GetCountryPlayer::OnDisable() {
+  if (locating_) StopLocation();
+}
+
+void GetCountryPlayer::StopLocation() {
+  Location::Stop();
+  locating_ = false;
+}
+
 Task GetCountryPlayer::LocationTask() {
   Location::Start();
+  locating_ = true;
   maximumWait = 20;
   while (Location::Status() == LocationServiceStatus::Initializing && maximumWait > 0) {
     co_await WaitForSeconds{1.0f};
@@ -151,7 +161,7 @@ Task GetCountryPlayer::LocationTask() {
   }
   const LocationServiceStatus status = Location::Status();
   if (status == LocationServiceStatus::Initializing || status == LocationServiceStatus::Failed) {
-    Location::Stop();
+    StopLocation();
     Log::Warn("country: no location fix (",
               status == LocationServiceStatus::Failed ? "the location service failed" : "none within 20 s",
               "); the stored code stays");
@@ -159,7 +169,7 @@ Task GetCountryPlayer::LocationTask() {
   }
   const float latitude = Location::LastLatitude();
   const float longitude = Location::LastLongitude();
-  Location::Stop();
+  StopLocation();
   const std::string url = GeocodingAddress(ServiceSettings::Current().geocodingServer, latitude, longitude);
   Log::Info("country: ", url);
   HttpRequestRef request = Http::Get(url);

@@ -43,6 +43,12 @@ class GetCountryPlayer : public Behaviour {
   /// Stores the system language's code when none is stored, then starts the location
   /// task when the user has the location service on.
   void Start() override;
+  /// A task ended early by deactivation still leaves the location service stopped.
+  void OnDisable() override;
+
+ private:
+  void StopLocation();
+  bool locating_ = false;
 };
 
 }  // namespace zk

@@ -161,8 +161,10 @@ class CountryDetection : public ::testing::Test {
   }
   static std::string Stored() { return SaveLoadData::LoadData("CodeCountry", true); }
   // Starts the component and runs frames until done holds, at most `seconds` of game time.
-  void Detect(const std::function<bool()>& done, float seconds = 5) {
-    engine_.CreateObject("DataGame")->AddComponent<GetCountryPlayer>();
+  void Detect(const std::function<bool()>& done, float seconds = 5, GameObject** holder = nullptr) {
+    GameObject* object = engine_.CreateObject("DataGame");
+    object->AddComponent<GetCountryPlayer>();
+    if (holder) *holder = object;
     for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
       engine_.Step(1.f / 60);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -272,14 +274,19 @@ TEST_F(CountryDetection, AFixThatNeverComesEndsTheTaskAfterTwentySecondsWithoutA
     EXPECT_EQ(warnings_.size(), 1u);
     EXPECT_TRUE(geocoder_.Hits().empty());
   }
-  // Still initializing after 19 waits: the task is still waiting.
+  // Still initializing after 19 waits: the task is still waiting; switched off while it
+  // waits, the component leaves the service stopped.
   RestoreGameState();
   warnings_.clear();
   location_->stops = 0;
   location_->statusAfterStart = LocationServiceStatus::Initializing;
-  Detect([] { return false; }, 19.5f);
+  GameObject* holder = nullptr;
+  Detect([] { return false; }, 19.5f, &holder);
   EXPECT_EQ(location_->stops, 0);
   EXPECT_TRUE(warnings_.empty());
+  holder->SetActive(false);
+  EXPECT_EQ(location_->stops, 1);
+  EXPECT_EQ(location_->status, LocationServiceStatus::Stopped);
 }
 
 }  // namespace
