@@ -300,7 +300,8 @@ TEST(DesktopDevice, RecordOnlyModeLogsAndKeepsInsteadOfOpening) {
   EXPECT_FALSE(device.OpenURL("-http://127.0.0.1/"));
   EXPECT_FALSE(device.OpenURL("file:///etc/passwd"));
   EXPECT_EQ(launches, 0);
-  EXPECT_EQ(device.OpenedUrls(), std::vector<std::string>{"http://127.0.0.1:8787/Others/ChangeLink.php?index=0"});
+  EXPECT_EQ(device.OpenedUrls(),
+            std::vector<std::string>{"http://127.0.0.1:8787/Others/ChangeLink.php?index=0"});
   EXPECT_TRUE(log.Contains("would open http://127.0.0.1:8787/Others/ChangeLink.php?index=0"));
 }
 
