@@ -3,7 +3,6 @@
 // at first, replaced by the country of the device's location when the location
 // service is on and the reverse-geocoding service names one.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,15 +23,6 @@ class GetCountryPlayer : public Behaviour {
   /// The code for a system language name ("English" -> "US"); "Null" for Unknown
   /// or a language missing from the table.
   static std::string ToCountryCode(std::string_view systemLanguage);
-
-  /// The reverse-geocoding address for a position on the service at base:
-  /// base + "/maps/api/geocode/xml?latlng=LAT,LON&sensor=true".
-  static std::string GeocodingAddress(std::string_view base, float latitude, float longitude);
-  /// The short name of the first result's first country component of a geocoding
-  /// reply; nullopt, with why in problem, when the reply is no well-formed XML, its
-  /// status is not "OK", it has no result or no country component, or the short name
-  /// is not a two-letter code in capitals.
-  static std::optional<std::string> CountryOfReply(std::string_view xml, std::string* problem = nullptr);
 
   /// Waits for a fix (at most 20 one-second waits), asks the geocoding service for
   /// the country there and stores it. The location service is stopped before the

@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "online/GetCountryPlayer.h"
+#include "online/GeocodingReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string problem;
-  const auto code = zk::GetCountryPlayer::CountryOfReply(text, &problem);
+  const auto code = zk::GeocodingReply::Country(text, &problem);
   if (code) {
     FUZZ_CHECK(code->size() == 2, "a code has two letters");
     for (char c : *code) FUZZ_CHECK(c >= 'A' && c <= 'Z', "a code is in capitals");

@@ -14,6 +14,7 @@
 #include "GeocoderServer.h"
 #include "core/SaveLoadData.h"
 #include "online/FloatText.h"
+#include "online/GeocodingReply.h"
 #include "online/GetCountryPlayer.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
@@ -41,10 +42,10 @@ TEST(FloatText, ShortestTextThatReadsBack) {
   EXPECT_EQ(FloatText(std::nanf("")), "NaN");
 }
 
-TEST(GetCountryPlayer, GeocodingAddressCarriesOnlyThePositionAndSensor) {
-  EXPECT_EQ(GetCountryPlayer::GeocodingAddress("http://127.0.0.1:9", 21.0285f, 105.8542f),
+TEST(GeocodingReply, AddressCarriesOnlyThePositionAndSensor) {
+  EXPECT_EQ(GeocodingReply::Address("http://127.0.0.1:9", 21.0285f, 105.8542f),
             "http://127.0.0.1:9/maps/api/geocode/xml?latlng=21.0285,105.8542&sensor=true");
-  EXPECT_EQ(GetCountryPlayer::GeocodingAddress("https://geo.example", -33.5f, -70.25f),
+  EXPECT_EQ(GeocodingReply::Address("https://geo.example", -33.5f, -70.25f),
             "https://geo.example/maps/api/geocode/xml?latlng=-33.5,-70.25&sensor=true");
 }
 
@@ -64,7 +65,7 @@ std::string BillionLaughs() {
          "<type>country</type></address_component></result></GeocodeResponse>";
 }
 
-TEST(GetCountryPlayer, ReadsTheFirstCountryComponentOfTheFirstResult) {
+TEST(GeocodingReply, ReadsTheFirstCountryComponentOfTheFirstResult) {
   const std::string country =
       "<address_component><short_name>FR</short_name><type>political</type>"
       "<type>country</type></address_component>";
@@ -121,7 +122,7 @@ TEST(GetCountryPlayer, ReadsTheFirstCountryComponentOfTheFirstResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string problem;
-    EXPECT_EQ(GetCountryPlayer::CountryOfReply(c.reply, &problem), c.code);
+    EXPECT_EQ(GeocodingReply::Country(c.reply, &problem), c.code);
     if (!c.code) EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
   }
 }
