@@ -12,6 +12,7 @@
 
 #include "app/InputScript.h"
 #include "content/GameBoot.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/PlayerPrefs.h"
@@ -101,6 +102,8 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
   }
   // Free-reward timers and the day's missions read this clock, not the computer's.
   UseHeadlessClock(options.clockStart.value_or(kHeadlessClockStart));
+  // Nobody watches this run: addresses for the browser are logged, never opened.
+  if (auto* device = dynamic_cast<DesktopDevice*>(&Device::Backend())) device->SetRecordOnly(true);
   std::string error;
   if (hooks && !hooks->BeforeBoot(engine, error)) {
     std::fprintf(stderr, "zorvik: %s\n", error.c_str());

@@ -7,6 +7,7 @@
 
 #include "app/InputScript.h"
 #include "content/GameBoot.h"
+#include "platform/Clipboard.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -17,6 +18,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/render/WindowClipboard.h"
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/DesktopServices.h"
 
@@ -45,6 +47,7 @@ int RunWindow(const AppOptions& options) {
   }
 
   renderer.SetRenderScale(options.renderScale);
+  Clipboard::SetBackend(MakeWindowClipboard());
 
   EngineConfig config;
   config.seed = options.seed;

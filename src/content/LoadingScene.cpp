@@ -10,12 +10,12 @@
 #include "core/LoadController.h"
 #include "core/LoadDataGame.h"
 #include "core/Modules.h"
-#include "platform/GameObject.h"
-#include "platform/audio/AudioSource.h"
 #include "core/RunEffectPanel.h"
 #include "i18n/AllLanguages.h"
 #include "online/LoadListEnemy.h"
+#include "online/GetCountryPlayer.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/DialogAnimations.h"
 #include "platform/audio/AudioSource.h"
@@ -35,6 +35,8 @@ void BuildLoadingScene() {
   // The resources object also carries the opponents' loader, which the main screen uses.
   GameObject* data = GameObject::Create("DataGame");
   data->AddComponent<LoadDataGame>();
+  // Kept across scenes, so the location lookup outlives the loading screen.
+  data->AddComponent<GetCountryPlayer>();
   auto* resources = data->AddComponent<ListResourcesGame>();
   data->AddComponent<LoadListEnemy>();
   engine.DontDestroyOnLoad(data);

@@ -20,6 +20,7 @@
 #include "content/SettingsDialog.h"
 #include "content/ShopPage.h"
 #include "content/Sounds.h"
+#include "content/SocialDialogs.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
 #include "content/characters/ItemModels.h"
@@ -160,6 +161,7 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
              &page, "ButtonSkisMenuClick", 28);
   IconButton("ButtonSetting", &menu.transform, Anchor::TopLeft, {16, -16}, {56, 56}, Palette::kPanel,
              Pictures::Gear(64), &page, "ButtonSettingClick");
+  BuildSocialMenuButtons(page, &menu.transform);
 
   Text& free = Label("textNoteGetFree", &menu.transform, Anchor::Top, {-20, -128}, {300, 30},
                      En(AllLanguages::menuGetFree), 16);
@@ -349,9 +351,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   BuildFreeGiftDialogs(page, dialogs);
   page.missionsBox = BuildDialog(dialogs, "missionsBox", En(AllLanguages::menuTitleMissions));
   page.challengeBox = BuildDialog(dialogs, "challengeBox", En(AllLanguages::menuTitleChallenge));
-  page.rateBox = BuildDialog(dialogs, "rateBox", En(AllLanguages::menuRate), {380, 300});
-  page.shareFBBox = BuildDialog(dialogs, "shareFBBox", En(AllLanguages::menuShare));
-  page.inviteFBBox = BuildDialog(dialogs, "inviteFBBox", En(AllLanguages::menuInvite));
+  BuildSocialDialogs(page, dialogs);
   page.networkBox = BuildDialog(dialogs, "networkBox", "");
   page.roomBox = BuildDialog(dialogs, "roomBox", "");
   page.findOpponentsBox = BuildDialog(dialogs, "findOpponentsBox", En(AllLanguages::menuFindOpponents));
@@ -359,8 +359,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   BuildNetworkDialog(page);
 
   // Dialogs that only close for now get a close button so a player is never stuck.
-  for (Ref<GameObject>* box : {&page.missionsBox, &page.challengeBox, &page.rateBox, &page.shareFBBox,
-                               &page.inviteFBBox, &page.findOpponentsBox}) {
+  for (Ref<GameObject>* box : {&page.missionsBox, &page.challengeBox, &page.findOpponentsBox}) {
     Transform* frame = (*box)->transform.Find("Box");
     Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
                                En(AllLanguages::menuCancel), nullptr, "", 24);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Pictures.h"
+#include "content/ResultsTabMarks.h"
 #include "content/UiKit.h"
 #include "core/EffectUpScore.h"
 #include "i18n/AllLanguages.h"
@@ -147,6 +148,21 @@ Ref<GameObject> BuildResultsPage() {
       parent.gameObject().SetActive(false);  // the friend tab shows first
     }
   }
+  // Which tab is on screen, and whose country the country list is.
+  auto* marks = board.gameObject().AddComponent<ResultsTabMarks>();
+  for (int i = 0; i < ResultsTabMarks::kTabs; ++i) {
+    marks->lists[i] = page->parentList[i];
+    if (Transform* b = root->Find(tabs[i].button)) marks->buttons[i] = b->gameObject().GetComponent<Image>();
+  }
+  Image& badge =
+      Panel("CountryBadge", &board.transform(), Anchor::TopRight, {-12, -4}, {64, 26}, Palette::kAccent);
+  badge.raycastTarget = false;
+  marks->countryLabel =
+      &Label("textCountryCode", &badge.transform(), Anchor::Center, {0, 0}, {60, 24}, "", 18, Palette::kPanel)
+           .gameObject();
+  marks->countryBadge = &badge.gameObject();
+  badge.gameObject().SetActive(false);
+
   // The way on, drawn over a long list.
   const struct {
     const char* name;

@@ -383,6 +383,13 @@ class Modules {
   static void ResetMissions();
   static void ResetChallenge();
 
+  // ---- sharing ----
+  /// Composes the share text (see ShareText.h) for the current language and best score;
+  /// no service receives it. Where there is a window it is copied to the clipboard.
+  static void ClickShareFB();
+  /// True when listHeroUnlock holds codeHeroReward, the character promised for sharing.
+  static bool CheckReceivedFB();
+
   // ---- run flow ----
   /// Resets the run fields and the run interface for a new run.
   static void ResetGame();

@@ -150,12 +150,6 @@ void PageMainGame::CheckTapNow() {
   }
 }
 
-void PageMainGame::ShowRateBox() {
-  // Only on the menu: a run that started in the meantime must not be covered.
-  if (Modules::statusGame != StatusGame::menu) return;
-  OpenDialog(rateBox);
-}
-
 void PageMainGame::ClickPlayGame(bool playAudio) {
   if (Modules::statusGame != StatusGame::menu || IsInvoking("StartMainGame")) return;
   if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay);

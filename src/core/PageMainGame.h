@@ -25,7 +25,8 @@ class PageMainGame : public Behaviour {
                ZK_METHOD(PageMainGame, ButtonOnlineClick), ZK_METHOD(PageMainGame, ButtonSkisMenuClick),
                ZK_METHOD(PageMainGame, ButtonKeyMenuClick), ZK_METHOD(PageMainGame, ButtonMissionsClick),
                ZK_METHOD(PageMainGame, ButtonChallengeClick), ZK_METHOD(PageMainGame, ShowRateBox),
-               ZK_METHOD(PageMainGame, CheckAvatarEnemy))
+               ZK_METHOD(PageMainGame, CheckAvatarEnemy), ZK_METHOD(PageMainGame, ButtonShareFacebook),
+               ZK_METHOD(PageMainGame, ButtonInviteFacebook), ZK_METHOD(PageMainGame, ButtonRateClickkk))
 
   // ---- scene references ----
   Ref<GameObject> containMainGame, containHeroConstruct, containAchievement, containShopItem, containHighScore,
@@ -97,6 +98,8 @@ class PageMainGame : public Behaviour {
   void UpdateKeys();
   void UpdateNeedKeys(int total);
   void ChangeAllLanguage();
+  /// The delayed rating prompt: opens the rating dialog only on the menu with nothing
+  /// else open.
   void ShowRateBox();
   /// The in-run buy buttons (head start, score booster).
   void CreateButtonItemBuys();
@@ -128,6 +131,13 @@ class PageMainGame : public Behaviour {
   void ButtonKeyMenuClick();
   void ButtonMissionsClick();
   void ButtonChallengeClick();
+  /// The menu's share button: with the shared-for character already unlocked it only
+  /// composes the share text; otherwise it opens the share dialog.
+  void ButtonShareFacebook();
+  /// The menu's invitation entry: does nothing (invitations go nowhere).
+  void ButtonInviteFacebook();
+  /// Opens the store's details page of the game in the browser; clickRate stays.
+  void ButtonRateClickkk();
 
   /// The main screen of the running game (on "CamContent" of the main container).
   static PageMainGame* Find();

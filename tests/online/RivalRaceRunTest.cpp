@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../server/ServerProcess.h"
-#include "platform/PlayerPrefs.h"
+#include "core/SaveLoadData.h"
 #include "support/GameLaunch.h"
 
 namespace zk::test {
@@ -27,7 +27,7 @@ class RivalRaceRun : public GameLaunchTest {
     GameLaunchTest::SetUp();
     FinishFirstRun();
     // Country lists are per country; a player without one has none.
-    EditStore([] { PlayerPrefs::SetString("CodeCountry", "DE"); });
+    EditStore([] { SaveLoadData::SaveData("CodeCountry", "DE", true); });
   }
   // The run ends at about 32 s on the new-best page; the tap leads to the results page,
   // where the run idles while the post takes real time. The run starts a few seconds

@@ -249,6 +249,11 @@ bool DesktopDevice::OpenURL(std::string_view url) {
     Log::Warn("device: not opening \"", url, "\": only http and https addresses open in the browser");
     return false;
   }
+  if (recordOnly_) {
+    openedUrls_.emplace_back(url);
+    Log::Info("device: would open ", url, " in the browser (recorded only, no browser in this run)");
+    return true;
+  }
   std::vector<std::string> argv{"xdg-open", std::string(url)};
   bool started = launcher_ ? launcher_(argv) : SpawnDetached(argv, children_);
   if (!started) Log::Warn("device: could not start xdg-open for ", url);

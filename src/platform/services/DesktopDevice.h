@@ -51,8 +51,14 @@ class DesktopDevice final : public DeviceBackend {
   /// engine, so that a headless run is the same on every machine and every day.
   void UseGameClock(DateTime start) { gameClockStart_ = start.ToEpochSeconds(), gameClock_ = true; }
   /// Runs "xdg-open <url>" for http and https addresses without spaces or control
-  /// characters; false for anything else or when it cannot be started.
+  /// characters (so never one that starts with "-"), the address as one argument and no
+  /// shell; false for anything else or when it cannot be started. In record-only mode
+  /// an address that would open is logged and kept instead (see OpenedUrls).
   bool OpenURL(std::string_view url) override;
+  /// For runs nobody watches (headless): no browser is ever started.
+  void SetRecordOnly(bool recordOnly) { recordOnly_ = recordOnly; }
+  /// The addresses OpenURL accepted in record-only mode, in order.
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   /// Asks the front end to end the program (see QuitRequested).
   void Quit() override { quitRequested_ = true; }
   void SetSleepTimeout(int seconds) override { sleepTimeout_ = seconds; }
@@ -73,6 +79,8 @@ class DesktopDevice final : public DeviceBackend {
   std::string identifier_;
   std::string locale_;
   std::vector<int> children_;  // started browsers not yet reaped
+  bool recordOnly_ = false;
+  std::vector<std::string> openedUrls_;
   bool quitRequested_ = false;
   bool gameClock_ = false;
   long long gameClockStart_ = 0;

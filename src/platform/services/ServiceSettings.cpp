@@ -45,7 +45,7 @@ std::optional<float> ParseSeconds(std::string_view s) {
   return v;
 }
 
-enum class Field { Score, Geocoding, Link, Privacy, Location, ConnectTimeout, Timeout };
+enum class Field { Score, Geocoding, Link, Store, StoreApp, Privacy, Location, ConnectTimeout, Timeout };
 
 struct OptionInfo {
   std::string_view option;
@@ -60,6 +60,9 @@ constexpr OptionInfo kOptions[] = {
     {"--geocoding-server", "URL", "ZORVIK_GEOCODING_SERVER", Field::Geocoding,
      "reverse-geocoding base address"},
     {"--link-server", "URL", "ZORVIK_LINK_SERVER", Field::Link, "link service base address"},
+    {"--store-server", "URL", "ZORVIK_STORE_SERVER", Field::Store, "application store base address"},
+    {"--store-app-id", "ID", "ZORVIK_STORE_APP_ID", Field::StoreApp,
+     "the game's id in the application store"},
     {"--privacy-url", "URL", "ZORVIK_PRIVACY_URL", Field::Privacy, "privacy-policy page"},
     {"--location", "LAT,LON", "ZORVIK_LOCATION", Field::Location,
      "fixed position; without it location is off"},
@@ -77,9 +80,17 @@ const OptionInfo* FindOption(std::string_view name) {
 
 bool Apply(ServiceSettings& s, Field field, std::string_view value, std::string& error) {
   switch (field) {
+    case Field::StoreApp:
+      if (!IsStoreAppId(value)) {
+        error = "expected letters, digits, '.' and '_', starting with a letter";
+        return false;
+      }
+      s.storeAppId = std::string(value);
+      return true;
     case Field::Score:
     case Field::Geocoding:
-    case Field::Link: {
+    case Field::Link:
+    case Field::Store: {
       auto base = NormalizeBaseAddress(value);
       if (!base) {
         error = "expected an http or https base address such as http://127.0.0.1:8080";
@@ -87,6 +98,7 @@ bool Apply(ServiceSettings& s, Field field, std::string_view value, std::string&
       }
       (field == Field::Score       ? s.scoreServer
        : field == Field::Geocoding ? s.geocodingServer
+       : field == Field::Store     ? s.storeServer
                                    : s.linkServer) = *base;
       return true;
     }
@@ -182,6 +194,13 @@ std::optional<GeoPosition> ParseGeoPosition(std::string_view text) {
   auto lon = ParseFloat(text.substr(comma + 1));
   if (!lat || !lon || std::fabs(*lat) > 90.f || std::fabs(*lon) > 180.f) return std::nullopt;
   return GeoPosition{*lat, *lon};
+}
+
+bool IsStoreAppId(std::string_view id) {
+  if (id.empty() || id.size() > 150 || !std::isalpha(static_cast<unsigned char>(id[0]))) return false;
+  for (char c : id)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') return false;
+  return true;
 }
 
 bool IsWebAddress(std::string_view url) {

@@ -22,6 +22,10 @@ struct ServiceSettings {
   std::string geocodingServer = "https://maps.googleapis.com";
   /// Scheme and host of the game's link service (rating, store page).
   std::string linkServer = "http://127.0.0.1:8787";
+  /// Scheme and host of the application store whose details page the menu opens.
+  std::string storeServer = "http://127.0.0.1:8787";
+  /// The game's application id in that store (letters, digits, "." and "_").
+  std::string storeAppId = "com.zorvik.runner";
   /// Full address of the privacy-policy page.
   std::string privacyPolicyUrl = "http://127.0.0.1:8787/privacy.html";
   /// A locale name ("ja_JP.UTF-8", "vi") whose language the device reports as the system
@@ -39,8 +43,8 @@ struct ServiceSettings {
   static void SetCurrent(ServiceSettings settings);
 
   /// Defaults overridden by ZORVIK_SCORE_SERVER, ZORVIK_GEOCODING_SERVER, ZORVIK_LINK_SERVER,
-  /// ZORVIK_PRIVACY_URL, ZORVIK_LOCATION, ZORVIK_HTTP_CONNECT_TIMEOUT and ZORVIK_HTTP_TIMEOUT;
-  /// a bad value is logged and the default kept.
+  /// ZORVIK_STORE_SERVER, ZORVIK_STORE_APP_ID, ZORVIK_PRIVACY_URL, ZORVIK_LOCATION,
+  /// ZORVIK_HTTP_CONNECT_TIMEOUT and ZORVIK_HTTP_TIMEOUT; a bad value is logged and the default kept.
   static ServiceSettings FromEnvironment();
   /// True for the command-line options ApplyOption understands ("--score-server", ...).
   static bool IsOption(std::string_view name);
@@ -57,6 +61,9 @@ std::optional<GeoPosition> ParseGeoPosition(std::string_view text);
 /// An http or https base address without path, query or trailing slash ("http://host:8080");
 /// nullopt for anything else.
 std::optional<std::string> NormalizeBaseAddress(std::string_view text);
+/// True for a store application id: 1 to 150 letters, digits, "." and "_", starting
+/// with a letter.
+bool IsStoreAppId(std::string_view id);
 /// True for an absolute http or https address (scheme compared without case).
 bool IsWebAddress(std::string_view url);
 

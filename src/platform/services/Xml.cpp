@@ -36,6 +36,27 @@ void Collect(const pugi::xml_node& root, std::string_view name, std::vector<pugi
   }
 }
 
+// The nesting depth of the deepest element, walked without recursion.
+size_t MaxDepth(const pugi::xml_node& root) {
+  size_t depth = 0, deepest = 0;
+  pugi::xml_node cur = root.first_child();
+  while (cur) {
+    if (cur.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+    if (cur.first_child()) {
+      cur = cur.first_child();
+      ++depth;
+      continue;
+    }
+    while (cur != root && !cur.next_sibling()) {
+      cur = cur.parent();
+      --depth;
+    }
+    if (cur == root) break;
+    cur = cur.next_sibling();
+  }
+  return deepest;
+}
+
 }  // namespace
 
 XmlNode::Type XmlNode::GetType() const {
@@ -109,12 +130,23 @@ XmlDocument::~XmlDocument() = default;
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
-bool XmlDocument::Load(std::string_view text, std::string* error) {
+bool XmlDocument::Load(std::string_view text, std::string* error, const XmlLimits& limits) {
+  doc_->reset();
+  if (text.size() > limits.maxBytes) {
+    if (error) *error = Log::Concat("longer than ", limits.maxBytes, " bytes");
+    return false;
+  }
   // The default options leave the document type declaration unparsed and expand only
-  // the five predefined entities and character references; nothing outside the text is read.
+  // the five predefined entities and character references; nothing outside the text is
+  // read. The parser itself does not recurse, so the depth is checked on the result.
   pugi::xml_parse_result result =
       doc_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (result) return true;
+  if (result) {
+    if (MaxDepth(*doc_) <= limits.maxDepth) return true;
+    if (error) *error = Log::Concat("nested deeper than ", limits.maxDepth, " elements");
+    doc_->reset();
+    return false;
+  }
   if (error) {
     const size_t offset = std::min(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)), text.size());
     const std::string_view before = text.substr(0, offset);

@@ -1,7 +1,10 @@
 #pragma once
 // A small read-only XML document API. Documents are parsed from text only:
-// no document type processing, no external entities, nothing is fetched or read.
+// no document type processing, no entity declarations or expansion beyond the five
+// predefined ones, no external entities, nothing is fetched or read; text and
+// nesting depth are bounded.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +60,14 @@ class XmlNode {
   pugi::xml_node_struct* node_ = nullptr;
 };
 
+/// Bounds on what Load accepts; outside input never gets more than this.
+struct XmlLimits {
+  /// Longest text parsed, in bytes.
+  size_t maxBytes = size_t{1} << 20;
+  /// Deepest element nesting (the top element is depth 1).
+  size_t maxDepth = 256;
+};
+
 class XmlDocument {
  public:
   /// An empty document; Load fills it.
@@ -66,8 +77,11 @@ class XmlDocument {
   XmlDocument& operator=(XmlDocument&&) noexcept;
 
   /// Parses UTF-8 text, replacing what was loaded; false with "line L, column C: reason"
-  /// in error when the text is not well-formed XML (the document is then empty).
-  bool Load(std::string_view text, std::string* error = nullptr);
+  /// in error when the text is not well-formed XML, and with the limit named when it is
+  /// longer or nested deeper than limits allow (the document is then empty). A document
+  /// type declaration is skipped: the entities it declares are never expanded, and a
+  /// reference to one stays in the text as written.
+  bool Load(std::string_view text, std::string* error = nullptr, const XmlLimits& limits = {});
   /// The document node (parent of the top element).
   XmlNode Root() const;
   /// The top element.

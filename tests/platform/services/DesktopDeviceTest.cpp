@@ -286,6 +286,25 @@ TEST(DesktopDevice, OpenURLStartsXdgOpenWithoutAShell) {
   EXPECT_FALSE(fs::exists(marker));
 }
 
+// A run nobody watches never starts a browser: what would open is logged and kept,
+// and what would be refused is still refused.
+TEST(DesktopDevice, RecordOnlyModeLogsAndKeepsInsteadOfOpening) {
+  int launches = 0;
+  DesktopDevice device("/nonexistent", [&](const std::vector<std::string>&) {
+    ++launches;
+    return true;
+  });
+  device.SetRecordOnly(true);
+  LogRecorder log;
+  EXPECT_TRUE(device.OpenURL("http://127.0.0.1:8787/Others/ChangeLink.php?index=0"));
+  EXPECT_FALSE(device.OpenURL("-http://127.0.0.1/"));
+  EXPECT_FALSE(device.OpenURL("file:///etc/passwd"));
+  EXPECT_EQ(launches, 0);
+  EXPECT_EQ(device.OpenedUrls(),
+            std::vector<std::string>{"http://127.0.0.1:8787/Others/ChangeLink.php?index=0"});
+  EXPECT_TRUE(log.Contains("would open http://127.0.0.1:8787/Others/ChangeLink.php?index=0"));
+}
+
 TEST(DesktopDevice, QuitAndDisplaySettingsAreRecordedForTheFrontEnd) {
   Device::SetBackend(MakeDesktopDevice("/nonexistent"));
   EXPECT_FALSE(DesktopQuitRequested());

@@ -76,6 +76,30 @@ TEST(ServiceSettings, OptionsApplyOrExplainWithoutChangingAnything) {
   EXPECT_NE(ServiceSettings::OptionsUsage().find("--geocoding-server"), std::string::npos);
 }
 
+// The id goes into the store page's address: only an application id's characters.
+TEST(ServiceSettings, TheStoreAppIdTakesOnlyAnIdsCharacters) {
+  struct Case {
+    const char* id;
+    bool ok;
+  } cases[] = {
+      {"com.zorvik.runner", true}, {"a", true}, {"org.game_2.x", true},
+      {"", false}, {"-rf", false}, {"1com.x", false}, {"com.x&id=evil", false},
+      {"com.x y", false}, {"com/x", false}, {"com.x\n", false},
+  };
+  for (const Case& c : cases) {
+    ServiceSettings s;
+    std::string error;
+    EXPECT_EQ(ServiceSettings::ApplyOption(s, "--store-app-id", c.id, error), c.ok) << c.id;
+    EXPECT_EQ(s.storeAppId, c.ok ? c.id : ServiceSettings().storeAppId) << c.id;
+  }
+  EXPECT_FALSE(IsStoreAppId(std::string(151, 'a')));
+  ServiceSettings s;
+  std::string error;
+  EXPECT_TRUE(ServiceSettings::ApplyOption(s, "--store-server", "https://Store.example/", error)) << error;
+  EXPECT_EQ(s.storeServer, "https://Store.example");
+  EXPECT_FALSE(ServiceSettings::ApplyOption(s, "--store-server", "javascript:alert(1)", error));
+}
+
 TEST(ServiceSettings, EnvironmentOverridesDefaultsAndBadValuesAreLogged) {
   setenv("ZORVIK_SCORE_SERVER", "https://scores.example.org", 1);
   setenv("ZORVIK_LOCATION", "21.03,105.85", 1);

@@ -134,14 +134,66 @@ TEST(Xml, ExternalEntitiesAreNeverRead) {
 
 TEST(Xml, DeepNestingDoesNotExhaustTheStack) {
   std::string text;
-  const int depth = 200000;
+  const int depth = 100000;  // about 0.7 MB, within the default size limit
   for (int i = 0; i < depth; ++i) text += "<a>";
   text += "<status>OK</status>";
   for (int i = 0; i < depth; ++i) text += "</a>";
   XmlDocument doc;
-  ASSERT_TRUE(doc.Load(text));
+  std::string error;
+  // Refused by default, after parsing without recursion...
+  EXPECT_FALSE(doc.Load(text, &error));
+  EXPECT_NE(error.find("nested deeper than 256"), std::string::npos) << error;
+  EXPECT_TRUE(doc.FindFirst("status").IsNull());
+  // ...and walked without recursion where a caller allows that much.
+  XmlLimits deep;
+  deep.maxBytes = text.size();
+  deep.maxDepth = depth + 1;
+  ASSERT_TRUE(doc.Load(text, &error, deep)) << error;
   EXPECT_EQ(doc.FindFirst("status").Text(), "OK");
   EXPECT_EQ(doc.ElementsByTagName("a").size(), static_cast<size_t>(depth));
+}
+
+TEST(Xml, DepthAndSizeLimitsAreExactBounds) {
+  auto nested = [](int depth) {
+    std::string t;
+    for (int i = 0; i < depth; ++i) t += "<e>";
+    for (int i = 0; i < depth; ++i) t += "</e>";
+    return t;
+  };
+  XmlLimits limits;
+  limits.maxDepth = 4;
+  limits.maxBytes = nested(4).size();
+  XmlDocument doc;
+  std::string error;
+  EXPECT_TRUE(doc.Load(nested(4), &error, limits)) << error;
+  EXPECT_FALSE(doc.Load(nested(5), &error, limits));
+  // Text nodes do not count as a level; the bytes do.
+  EXPECT_TRUE(doc.Load("<e><e><e><e>x</e></e></e></e>", &error, {64, 4})) << error;
+  std::string error2;
+  EXPECT_FALSE(doc.Load(nested(4) + " ", &error2, limits));
+  EXPECT_NE(error2.find("longer than"), std::string::npos) << error2;
+  EXPECT_TRUE(doc.DocumentElement().IsNull());
+}
+
+// Declared entities are never expanded: a reference stays as the text it was, so a
+// document of nested entity definitions stays as small as it was written.
+TEST(Xml, DeclaredEntitiesAreNotExpanded) {
+  std::string laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol \"lol\">\n";
+  for (int i = 1; i <= 9; ++i) {
+    laughs += " <!ENTITY lol" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) laughs += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
+    laughs += "\">\n";
+  }
+  laughs += "]>\n<GeocodeResponse><status>&lol9;</status><short_name>&lol;</short_name></GeocodeResponse>";
+  XmlDocument doc;
+  std::string error;
+  ASSERT_TRUE(doc.Load(laughs, &error)) << error;
+  EXPECT_EQ(doc.FindFirst("status").Text(), "&lol9;");
+  EXPECT_EQ(doc.FindFirst("short_name").Text(), "&lol;");
+  EXPECT_EQ(doc.DocumentElement().Children().size(), 2u);
+  // The five predefined entities and character references still read as their characters.
+  ASSERT_TRUE(doc.Load("<s>&lt;&amp;&gt;&quot;&apos;&#65;&#x42;</s>", &error)) << error;
+  EXPECT_EQ(doc.FindFirst("s").Text(), "<&>\"'AB");
 }
 
 }  // namespace
