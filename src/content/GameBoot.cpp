@@ -7,6 +7,7 @@
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "core/StateRecorder.h"
+#include "online/MissionsRules.h"
 #include "online/PageAchievement.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -79,6 +80,7 @@ void AddGameReport(Json& report) {
   online.Set("posted", results && results->Posted());
   online.Set("rank", results ? results->Rank() : 0);
   report.Set("online", std::move(online));
+  report.Set("missions", MissionsRules::Report());
   report.Set("speedGame", std::round(Modules::speedGame * 1000.0) / 1000.0);
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);

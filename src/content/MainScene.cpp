@@ -4,6 +4,8 @@
 #include "content/MainScene.h"
 
 #include "content/Chaser.h"
+#include "content/MissionDialogs.h"
+#include "content/MissionItems.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
 #include "content/RunButtons.h"
@@ -317,6 +319,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     o.SetActive(false);
     *field = &o;
   }
+  MissionDialogs::BuildRunPanels(page);
   // The bonus road's curtain: it covers the whole screen while the track changes scene.
   Image& curtain = Panel("panelBGEffectBonus", &run.transform, Anchor::Stretch, {0, 0}, {0, 0},
                          Color(1.0f, 0.96f, 0.86f, 1.0f), nullptr);
@@ -362,8 +365,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   BuildSettingsDialogs(page, dialogs);
   page.getSkisBox = BuildDialog(dialogs, "getSkisBox", En(AllLanguages::menuGetHoverboard));
   page.getKeysBox = BuildDialog(dialogs, "getKeysBox", En(AllLanguages::menuGetKeys));
-  page.missionsBox = BuildDialog(dialogs, "missionsBox", En(AllLanguages::menuTitleMissions));
-  page.challengeBox = BuildDialog(dialogs, "challengeBox", En(AllLanguages::menuTitleChallenge));
+  MissionDialogs::BuildDialogs(page, dialogs);
   page.rateBox = BuildDialog(dialogs, "rateBox", En(AllLanguages::menuRate), {380, 300});
   page.shareFBBox = BuildDialog(dialogs, "shareFBBox", En(AllLanguages::menuShare));
   page.inviteFBBox = BuildDialog(dialogs, "inviteFBBox", En(AllLanguages::menuInvite));
@@ -373,8 +375,8 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   page.resultOnlineBox = BuildDialog(dialogs, "resultOnlineBox", "");
 
   // Dialogs that only close for now get a close button so a player is never stuck.
-  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.missionsBox, &page.challengeBox,
-                               &page.rateBox, &page.shareFBBox, &page.inviteFBBox, &page.findOpponentsBox}) {
+  for (Ref<GameObject>* box : {&page.getSkisBox, &page.getKeysBox, &page.rateBox, &page.shareFBBox,
+                               &page.inviteFBBox, &page.findOpponentsBox}) {
     Transform* frame = (*box)->transform.Find("Box");
     Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
                                En(AllLanguages::menuCancel), nullptr, "", 24);
@@ -423,6 +425,7 @@ void BuildMainScene() {
   environment->track = track;
   environment->SetScenes(TrackStage::GameContent());
   TrackHooks::balloonModel = [] { return SegmentBuilder::BalloonModel(); };
+  MissionItems::HookTrack();
   TrackHooks::groundNear = [] {
     auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
     return hero ? hero->GetGroundNear() : 0.f;

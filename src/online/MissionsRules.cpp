@@ -1,0 +1,244 @@
+#include "online/MissionsRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Modules.h"
+#include "core/PageMainGame.h"
+#include "core/SceneOps.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Json.h"
+#include "platform/SaturatingMath.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace zk {
+
+namespace {
+
+Transform* Child(const Ref<GameObject>& object, std::string_view name) {
+  return object ? object->transform.Find(name) : nullptr;
+}
+
+PictureRef MissionIcon(int index) {
+  return index >= 0 && static_cast<size_t>(index) < Modules::listMissions.size()
+             ? Modules::listMissions[static_cast<size_t>(index)].icon
+             : PictureRef{};
+}
+
+void SetImage(Transform* t, const PictureRef& picture) {
+  if (!t) return;
+  if (auto* image = t->gameObject().GetComponent<Image>()) image->SetPicture(picture);
+}
+
+// The letters still to collect are drawn dark on the panel's light backing.
+constexpr Color kLetterDone = Color(1.0f, 0.92f, 0.016f, 1.0f);
+const Color kLetterToDo = Color::FromBytes(0, 40, 70);
+
+}  // namespace
+
+std::vector<std::string> MissionsRules::Fields(std::string_view record) {
+  std::vector<std::string> out;
+  if (record.empty()) return out;
+  size_t start = 0;
+  while (true) {
+    const size_t sep = record.find(';', start);
+    out.emplace_back(
+        record.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start));
+    if (sep == std::string_view::npos) break;
+    start = sep + 1;
+  }
+  return out;
+}
+
+bool MissionsRules::IsMissionRecord(std::string_view record) { return Fields(record).size() == 6; }
+bool MissionsRules::IsChallengeRecord(std::string_view record) { return Fields(record).size() == 5; }
+
+int MissionsRules::RoundedCoins(int amount) {
+  amount = std::max(amount, 100);
+  const int hundreds = amount / 100, rest = amount % 100;
+  const int rounded = rest > 50 || (rest == 50 && hundreds % 2 == 1) ? hundreds + 1 : hundreds;
+  return rounded > INT32_MAX / 100 ? INT32_MAX / 100 * 100 : rounded * 100;
+}
+
+void Modules::ResetMissions() {
+  if (dataMissionsUse.empty()) return;
+  const auto f = MissionsRules::Fields(dataMissionsUse);
+  // A stored record is written only after its field count was checked; one that was
+  // changed outside the game counts as no mission rather than reading past its end.
+  if (f.size() < 6) return;
+  indexItemMissions = IntParseFast(f[2]);
+  totalItemMissions = IntParseFast(f[3]);
+  indexBonusMissions = IntParseFast(f[4]);
+  totalBonusMissions = IntParseFast(f[5]);
+  runItemMissions = 0;
+}
+
+void Modules::ResetChallenge() {
+  if (dataChallengeUse.empty()) return;
+  listTextRequire.clear();
+  listTextColect.clear();
+  const auto f = MissionsRules::Fields(dataChallengeUse);
+  if (f.size() < 5) return;
+  for (char c : f[2]) listTextRequire.emplace_back(1, c);
+  indexBonusChallenge = IntParseFast(f[3]);
+  const size_t comma = f[4].find(',');
+  const int low = IntParseFast(f[4].substr(0, comma));
+  const int high = comma == std::string::npos ? low + 1 : IntParseFast(f[4].substr(comma + 1));
+  // An empty range (max not above min) pays its min.
+  totalBonusChallenge = high > low ? Random::Range(low, high) : low;
+}
+
+void Modules::UpdateValueMissions() {
+  SetImage(Child(panelMissions, "IconMissions"), MissionIcon(indexItemMissions));
+  if (Transform* outer = Child(panelMissions, "TextMissions"))
+    if (Transform* inner = outer->Find("TextMissions"))
+      SceneOps::SetText(&inner->gameObject(),
+                        std::to_string(runItemMissions) + "/" + std::to_string(totalItemMissions));
+}
+
+void Modules::UpdateValueChallenge() {
+  Transform* content = Child(panelChallenge, "Content");
+  if (!content) return;
+  Transform* first = content->Find("Text");
+  if (!first) return;
+  for (Transform* child : content->Children())
+    if (child != first) Destroy(&child->gameObject());
+  const size_t n = listTextRequire.size();
+  // Letters side by side, centred on the panel, as wide as the first label.
+  const auto* firstRect = first->gameObject().GetComponent<RectTransform>();
+  const float step = firstRect ? firstRect->SizeDelta().x : 40.f;
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* label = i == 0 ? &first->gameObject() : Instantiate(first->gameObject(), content);
+    if (!label) continue;
+    if (i > 0) label->name = "Text" + std::to_string(i);
+    label->SetActive(true);
+    label->transform.SetLocalPosition(
+        {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.f) * step, 0, 0});
+    SceneOps::SetText(label, listTextRequire[i]);
+    if (auto* text = label->GetComponent<Text>())
+      text->SetColor(i < listTextColect.size() ? kLetterDone : kLetterToDo);
+  }
+}
+
+void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                     Vector3 /*pointShow*/) {
+  SceneOps::Show(panelBonus, true);
+  Transform* box =
+      panelBonus && panelBonus->transform.ChildCount() > 1 ? panelBonus->transform.GetChild(1) : nullptr;
+  Transform* titleText = box && box->ChildCount() > 2 ? box->GetChild(2) : nullptr;
+  if (titleText) {
+    titleText->gameObject().SetActive(!title.empty());
+    if (!title.empty()) {
+      SceneOps::SetFont(&titleText->gameObject(), false);
+      SceneOps::SetText(&titleText->gameObject(), title);
+    }
+  }
+  int paid = valueBonus;
+  switch (indexBonus) {
+    case 0:
+      paid = MissionsRules::RoundedCoins(valueBonus);
+      totalCoin = SaturatingAdd(totalCoin, paid);
+      SaveCoin();
+      break;
+    case 1:
+      totalKey = SaturatingAdd(totalKey, valueBonus);
+      SaveKey();
+      break;
+    case 2:
+      totalSkis = std::min(SaturatingAdd(totalSkis, valueBonus), maxHoverboard);
+      SaveSkis();
+      break;
+    case 3:
+      totalHeadStart = std::min(SaturatingAdd(totalHeadStart, valueBonus), maxHeadstart);
+      SaveHeadStart();
+      break;
+    case 4:
+      totalScoreBooster = std::min(SaturatingAdd(totalScoreBooster, valueBonus), maxScorebooster);
+      SaveScoreBooster();
+      break;
+    default: break;
+  }
+  if (indexBonus == 3 || indexBonus == 4)
+    if (PageMainGame* page = PageMainGame::Find(); page && statusGame == StatusGame::play)
+      page->ReCreateButtonItemBuys();
+  if (box && box->ChildCount() > 1) {
+    SetImage(box->GetChild(0), indexBonus >= 0 && static_cast<size_t>(indexBonus) < listIconBonus.size()
+                                   ? listIconBonus[static_cast<size_t>(indexBonus)]
+                                   : PictureRef{});
+    SceneOps::SetText(&box->GetChild(1)->gameObject(), "x" + std::to_string(paid));
+  }
+  listRewardsPaid.push_back({indexBonus, paid});
+}
+
+void MissionsRules::EatMissionItem() {
+  Modules::runItemMissions = SaturatingAdd(Modules::runItemMissions, 1);
+  if (Modules::runItemMissions == Modules::totalItemMissions) {
+    Modules::newMissions = false;
+    Modules::dataMissionsOld = Modules::dataMissionsUse;
+    Modules::SaveDataMissionsOld();
+    Modules::dataMissionsUse.clear();
+    Modules::SaveDataMissions();
+    SceneOps::Show(Modules::panelMissions, false);
+    Modules::BonusMissionsChallenge(Modules::indexBonusMissions, "", Modules::totalBonusMissions, {0, 0, 0});
+  } else if (!Modules::dataMissionsUse.empty()) {
+    Modules::UpdateValueMissions();
+    SceneOps::Show(Modules::panelMissions, true);
+  }
+}
+
+void MissionsRules::EatChallengeLetter(const std::string& letter, int index) {
+  if (index < 0 || static_cast<size_t>(index) != Modules::listTextColect.size() ||
+      Modules::listTextColect.size() >= Modules::listTextRequire.size())
+    return;
+  Modules::listTextColect.push_back(letter);
+  if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
+    Modules::newChallenge = false;
+    Modules::dataChallengeOld = Modules::dataChallengeUse;
+    Modules::SaveDataChallengeOld();
+    Modules::dataChallengeUse.clear();
+    Modules::SaveDataChallenge();
+    SceneOps::Show(Modules::panelChallenge, false);
+    Modules::BonusMissionsChallenge(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge,
+                                    {0, 0, 0});
+  } else if (!Modules::dataChallengeUse.empty()) {
+    Modules::UpdateValueChallenge();
+    SceneOps::Show(Modules::panelChallenge, true);
+    if (PageMainGame* page = PageMainGame::Find()) {
+      page->CancelInvoke("AudoHideChallenge");
+      page->Invoke("AudoHideChallenge", 2.0f);
+    }
+  }
+}
+
+Json MissionsRules::Report() {
+  auto id = [](const std::string& record) {
+    const auto f = Fields(record);
+    return f.empty() ? std::string() : f[0];
+  };
+  std::string required, collected;
+  for (const std::string& l : Modules::listTextRequire) required += l;
+  for (const std::string& l : Modules::listTextColect) collected += l;
+  Json report = Json::MakeObject();
+  report.Set("missionId", id(Modules::dataMissionsUse));
+  report.Set("missionDoneId", id(Modules::dataMissionsOld));
+  report.Set("missionItems", Modules::runItemMissions);
+  report.Set("missionItemsRequired", Modules::dataMissionsUse.empty() ? 0 : Modules::totalItemMissions);
+  report.Set("challengeId", id(Modules::dataChallengeUse));
+  report.Set("challengeDoneId", id(Modules::dataChallengeOld));
+  report.Set("lettersRequired", Modules::dataChallengeUse.empty() ? std::string() : required);
+  report.Set("lettersCollected", collected);
+  Json rewards = Json::MakeArray();
+  for (const MissionReward& r : Modules::listRewardsPaid) {
+    Json entry = Json::MakeObject();
+    entry.Set("kind", r.indexBonus);
+    entry.Set("paid", r.paid);
+    rewards.Push(std::move(entry));
+  }
+  report.Set("rewards", std::move(rewards));
+  return report;
+}
+
+}  // namespace zk
