@@ -1,5 +1,9 @@
 #include "content/MissionDialogs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "content/Pictures.h"
 #include "content/UiKit.h"
 #include "core/Modules.h"
@@ -44,6 +48,26 @@ Image& IconImage(const std::string& name, Transform* parent, Anchor anchor, Vect
   return image;
 }
 
+/// A white cross on clear, for the close button.
+PictureRef CrossPicture() {
+  static PictureRef cross = [] {
+    auto p = std::make_shared<Picture>();
+    p->name = "Cross";
+    p->width = p->height = 64;
+    p->rgba.assign(64 * 64 * 4, 0);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const float u = static_cast<float>(x) + 0.5f - 32.f, v = static_cast<float>(y) + 0.5f - 32.f;
+        // Distance to the nearer diagonal, within the middle of the square.
+        const float d = std::min(std::fabs(u - v), std::fabs(u + v)) / 1.41421356f;
+        const float cover = std::clamp(5.5f - d, 0.f, 1.f) * (std::max(std::fabs(u), std::fabs(v)) < 20.f);
+        if (cover > 0) p->SetPixel(x, y, Color(1, 1, 1, cover));
+      }
+    return p;
+  }();
+  return cross;
+}
+
 /// What both dialogs share: title, info line, note, no-offer label, the action button
 /// and the close button. Returns the frame the content goes in.
 Transform* Frame(OfferController& c, GameObject& box, const Texts& info, const Texts& note,
@@ -64,13 +88,13 @@ Transform* Frame(OfferController& c, GameObject& box, const Texts& info, const T
   Text& none = Label("TextNoContent", frame, Anchor::Center, {0, 40}, {360, 60}, En(noContent), 30,
                      Color(0.7f, 0.74f, 0.9f, 1));
   c.textNoContent = &none.gameObject();
-  Button& action = MakeButton("ButtonApplyCancel", frame, Anchor::Bottom, {-96, 26}, {180, 64}, c.colorApply,
+  Button& action = MakeButton("ButtonApplyCancel", frame, Anchor::Bottom, {0, 26}, {220, 64}, c.colorApply,
                               En(AllLanguages::menuApply), &c, actionMethod, 26);
   c.imageButApplyCancel = &action.gameObject();
   c.textApplyCancel = &action.transform().Find("Text")->gameObject();
-  Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {96, 26}, {180, 64}, Palette::kBlue, "OK",
-                             &c, closeMethod, 26);
-  (void)close;
+  // Closing needs no words: a cross in the header's corner.
+  IconButton("ButtonClose", frame, Anchor::TopRight, {-14, -14}, {48, 48}, Palette::kBlue, CrossPicture(), &c,
+             closeMethod);
   return frame;
 }
 
@@ -88,7 +112,7 @@ void BuildMissionsBox(PageMainGame& page, Transform* dialogs, OfferRequestHost* 
   Image& arrow = IconImage("Arrow", ct, Anchor::Center, {0, 10}, 60);
   arrow.SetPicture(Pictures::Arrow(96));
   arrow.SetColor(Palette::kAccent);
-  arrow.transform().SetLocalEulerAngles({0, 0, -90});
+  arrow.transform().SetLocalEulerAngles({0, 0, 180});  // the picture points left
   c->iconResult = &IconImage("IconResult", ct, Anchor::Center, {112, 18}, 96).gameObject();
   c->numResult =
       &Label("NumResult", ct, Anchor::Center, {112, -58}, {150, 44}, "x0", 32, Palette::kAccent).gameObject();
@@ -116,12 +140,14 @@ void BuildChallengeBox(PageMainGame& page, Transform* dialogs, OfferRequestHost*
 /// The template of a challenge letter on the run panel: copies are made per letter.
 PrefabRef LetterPrefab() {
   static PrefabRef prefab = MakePrefab("Text", [] {
-    RectTransform* rt = RectTransform::CreateElement("Text", nullptr, {40, 52});
-    Text* text = rt->gameObject().AddComponent<Text>();
-    text->SetText("A");
-    text->SetFontSize(40);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
+    RectTransform* rt = RectTransform::CreateElement("Text", nullptr, {44, 52});
+    Image* tile = rt->gameObject().AddComponent<Image>();
+    tile->SetPicture(RoundPanel());
+    tile->SetSliceBorder(12);
+    tile->raycastTarget = false;
+    Text& letter = Label("Letter", &rt->transform(), Anchor::Stretch, {0, 0}, {}, "A", 36);
+    letter.SetAlignment(TextAnchor::MiddleCenter);
+    letter.raycastTarget = false;
     return &rt->gameObject();
   });
   return prefab;
@@ -156,10 +182,10 @@ void MissionDialogs::BuildRunPanels(PageMainGame& page) {
   // The challenge word across the top, the collected letters lit.
   if (GameObject* challenge = page.panelChallenge) {
     Place(*challenge, {0.5f, 1}, {0, -214}, {360, 64});
-    Image& back =
-        Panel("Back", &challenge->transform, Anchor::Stretch, {0, 0}, {}, Color(0.92f, 0.95f, 1, 0.9f));
+    Image& back = Panel("Back", &challenge->transform, Anchor::Stretch, {0, 0}, {}, Palette::kPanel);
     back.raycastTarget = false;
     RectTransform& content = Element("Content", &challenge->transform, Anchor::Center, {0, 0}, {340, 56});
+    // Letters are 44 wide and placed 48 apart, so a word of up to seven fits.
     GameObject* first = Engine::Current().Instantiate(LetterPrefab(), &content.transform());
     first->transform.SetLocalPosition({0, 0, 0});
   }

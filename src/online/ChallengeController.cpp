@@ -16,6 +16,7 @@ const OfferController::Kind& ChallengeController::Which() const {
                          "ChallengeVund",
                          5,
                          &Modules::ResetChallenge,
+                         &MissionsRules::LoadChallengeUndrawn,
                          &Modules::SaveDataChallenge,
                          &AllLanguages::menuChallenge,
                          &AllLanguages::menuTitleChallenge,

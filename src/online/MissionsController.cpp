@@ -18,6 +18,7 @@ const OfferController::Kind& MissionsController::Which() const {
                          "MissionsVund",
                          6,
                          &Modules::ResetMissions,
+                         &Modules::ResetMissions,
                          &Modules::SaveDataMissions,
                          &AllLanguages::menuMissions,
                          &AllLanguages::menuTitleMissions,

@@ -36,6 +36,7 @@ void SetImage(Transform* t, const PictureRef& picture) {
 // The letters still to collect are drawn dark on the panel's light backing.
 constexpr Color kLetterDone = Color(1.0f, 0.92f, 0.016f, 1.0f);
 const Color kLetterToDo = Color::FromBytes(0, 40, 70);
+constexpr Color kTileDone = Color(0.10f, 0.16f, 0.34f, 1.0f);
 
 }  // namespace
 
@@ -76,6 +77,23 @@ void Modules::ResetMissions() {
   runItemMissions = 0;
 }
 
+namespace {
+// The reward range of a challenge record, "min,max"; an empty range pays its min.
+int DrawChallengeAmount(const std::string& range) {
+  const size_t comma = range.find(',');
+  const int low = Modules::IntParseFast(range.substr(0, comma));
+  const int high = comma == std::string::npos ? low + 1 : Modules::IntParseFast(range.substr(comma + 1));
+  return high > low ? Random::Range(low, high) : low;
+}
+}  // namespace
+
+void MissionsRules::LoadChallengeUndrawn() {
+  Modules::ResetChallenge();
+  // Accepted whenever the offer happened to arrive: the amount is drawn at the
+  // completion instead, so that the arrival's moment takes no draw from the world.
+  Modules::totalBonusChallenge = -1;
+}
+
 void Modules::ResetChallenge() {
   if (dataChallengeUse.empty()) return;
   listTextRequire.clear();
@@ -84,11 +102,7 @@ void Modules::ResetChallenge() {
   if (f.size() < 5) return;
   for (char c : f[2]) listTextRequire.emplace_back(1, c);
   indexBonusChallenge = IntParseFast(f[3]);
-  const size_t comma = f[4].find(',');
-  const int low = IntParseFast(f[4].substr(0, comma));
-  const int high = comma == std::string::npos ? low + 1 : IntParseFast(f[4].substr(comma + 1));
-  // An empty range (max not above min) pays its min.
-  totalBonusChallenge = high > low ? Random::Range(low, high) : low;
+  totalBonusChallenge = DrawChallengeAmount(f[4]);
 }
 
 void Modules::UpdateValueMissions() {
@@ -109,7 +123,10 @@ void Modules::UpdateValueChallenge() {
   const size_t n = listTextRequire.size();
   // Letters side by side, centred on the panel, as wide as the first label.
   const auto* firstRect = first->gameObject().GetComponent<RectTransform>();
-  const float step = firstRect ? firstRect->SizeDelta().x : 40.f;
+  const float step = (firstRect ? firstRect->SizeDelta().x : 40.f) + 4.f;
+  // The panel fits the word.
+  if (auto* panel = panelChallenge->GetComponent<RectTransform>())
+    panel->SetSizeDelta({std::max(static_cast<float>(n) * step + 24.f, 120.f), panel->SizeDelta().y});
   for (size_t i = 0; i < n; ++i) {
     GameObject* label = i == 0 ? &first->gameObject() : Instantiate(first->gameObject(), content);
     if (!label) continue;
@@ -118,8 +135,11 @@ void Modules::UpdateValueChallenge() {
     label->transform.SetLocalPosition(
         {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.f) * step, 0, 0});
     SceneOps::SetText(label, listTextRequire[i]);
-    if (auto* text = label->GetComponent<Text>())
-      text->SetColor(i < listTextColect.size() ? kLetterDone : kLetterToDo);
+    const bool done = i < listTextColect.size();
+    if (auto* text = label->GetComponentInChildren<Text>(true))
+      text->SetColor(done ? kLetterDone : kLetterToDo);
+    // A letter on a tile of its own: the tile darkens under a collected (yellow) letter.
+    if (auto* tile = label->GetComponent<Image>()) tile->SetColor(done ? kTileDone : Color::White());
   }
 }
 
@@ -195,6 +215,10 @@ void MissionsRules::EatChallengeLetter(const std::string& letter, int index) {
     return;
   Modules::listTextColect.push_back(letter);
   if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
+    if (Modules::totalBonusChallenge < 0) {
+      const auto f = Fields(Modules::dataChallengeUse);
+      Modules::totalBonusChallenge = f.size() >= 5 ? DrawChallengeAmount(f[4]) : 0;
+    }
     Modules::newChallenge = false;
     Modules::dataChallengeOld = Modules::dataChallengeUse;
     Modules::SaveDataChallengeOld();

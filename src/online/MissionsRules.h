@@ -20,6 +20,10 @@ bool IsChallengeRecord(std::string_view record);
 /// a half hundred to the even one (250 -> 200, 350 -> 400).
 int RoundedCoins(int amount);
 
+/// A challenge accepted from an offer: the letters as ResetChallenge loads them, the
+/// reward amount left to be drawn when the challenge is completed.
+void LoadChallengeUndrawn();
+
 /// One mission item picked up: counts it; on the last one the mission is completed,
 /// stored as done, its panel hidden and its reward paid; otherwise the panel shows
 /// the new count.

@@ -101,7 +101,7 @@ void OfferController::AcceptOffer() {
   SetButton(true);
   *k.dataUse = *k.dataNew;
   k.save();
-  k.reset();
+  k.resetOnAccept();
   *k.autoGet = false;
 }
 

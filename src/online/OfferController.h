@@ -65,6 +65,8 @@ class OfferController : public Behaviour {
     const char* table;
     size_t fieldCount;
     void (*reset)();
+    /// What an accepted offer loads (reset, or a variant that takes no random draw).
+    void (*resetOnAccept)();
     void (*save)();
     const Texts* title;
     const Texts* info;

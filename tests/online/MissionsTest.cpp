@@ -57,6 +57,9 @@ class MissionsGame : public ::testing::Test {
     device = d.get();
     Device::SetBackend(std::move(d));
     HttpClient::Install(engine);
+    // Nobody answers here unless a test starts a server: a local server of a
+    // developer's own must not hand these tests its offers.
+    PointAt("http://127.0.0.1:" + std::to_string(FreePort()));
   }
   void TearDown() override { ServiceSettings::SetCurrent({}); }
 
@@ -194,11 +197,11 @@ TEST_F(MissionsGame, ChallengeLettersCountOnlyInOrder) {
   ASSERT_NE(content, nullptr);
   engine.Step(kPlayerFrame);  // the previous letters' copies go at the end of a frame
   ASSERT_EQ(content->ChildCount(), 3);
-  const Color lit = content->GetChild(0)->gameObject().GetComponent<Text>()->GetColor();
-  const Color dark = content->GetChild(1)->gameObject().GetComponent<Text>()->GetColor();
+  const Color lit = content->GetChild(0)->gameObject().GetComponentInChildren<Text>(true)->GetColor();
+  const Color dark = content->GetChild(1)->gameObject().GetComponentInChildren<Text>(true)->GetColor();
   EXPECT_GT(lit.r, 0.9f);
   EXPECT_LT(dark.r, 0.1f);
-  EXPECT_EQ(SceneOps::GetText(&content->GetChild(2)->gameObject()), "N");
+  EXPECT_EQ(content->GetChild(2)->gameObject().GetComponentInChildren<Text>(true)->GetText(), "N");
 
   Letter("U", 1);
   EXPECT_EQ(Modules::totalKey, keys);
