@@ -14,7 +14,7 @@ const OfferController::Kind& ChallengeController::Which() const {
                          &Modules::autoGetChallenge,
                          &Modules::linkGetChallenge,
                          "ChallengeVund",
-                         5,
+                         &MissionsRules::IsUsableChallenge,
                          &Modules::ResetChallenge,
                          &MissionsRules::LoadChallengeUndrawn,
                          &Modules::SaveDataChallenge,

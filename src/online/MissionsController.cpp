@@ -16,7 +16,7 @@ const OfferController::Kind& MissionsController::Which() const {
                          &Modules::autoGetMissions,
                          &Modules::linkGetMissions,
                          "MissionsVund",
-                         6,
+                         &MissionsRules::IsUsableMission,
                          &Modules::ResetMissions,
                          &Modules::ResetMissions,
                          &Modules::SaveDataMissions,

@@ -1,6 +1,7 @@
 #include "online/MissionsRules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/Modules.h"
@@ -56,6 +57,58 @@ std::vector<std::string> MissionsRules::Fields(std::string_view record) {
 
 bool MissionsRules::IsMissionRecord(std::string_view record) { return Fields(record).size() == 6; }
 bool MissionsRules::IsChallengeRecord(std::string_view record) { return Fields(record).size() == 5; }
+
+namespace {
+constexpr size_t kLongestRecord = 200;
+constexpr size_t kLongestWord = 12;
+constexpr int kBiggestNumber = 1000000;
+
+bool StoreKeeps(std::string_view record) {
+  // The characters the protected store can hold (see SaveLoadData); any other would
+  // make the accepted record vanish at the next start.
+  for (char c : record)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != ';' && c != '-' && c != ',' && c != '/' &&
+        c != '.')
+      return false;
+  return !record.empty() && record.size() <= kLongestRecord;
+}
+
+bool Number(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 7) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  const int v = std::stoi(text);
+  return v >= low && v <= high;
+}
+
+bool Range(const std::string& text) {
+  const size_t comma = text.find(',');
+  return comma != std::string::npos && Number(text.substr(0, comma), 0, kBiggestNumber) &&
+         Number(text.substr(comma + 1), 0, kBiggestNumber) &&
+         std::stoi(text.substr(0, comma)) <= std::stoi(text.substr(comma + 1));
+}
+}  // namespace
+
+bool MissionsRules::IsUsableMission(std::string_view record) {
+  const auto f = Fields(record);
+  return StoreKeeps(record) && f.size() == 6 &&
+         Number(f[2], 0, static_cast<int>(Modules::listMissions.size()) - 1) && Number(f[3], 1, 1000) &&
+         Number(f[4], 0, 4) && Number(f[5], 0, kBiggestNumber);
+}
+
+bool MissionsRules::IsUsableChallenge(std::string_view record) {
+  const auto f = Fields(record);
+  if (!StoreKeeps(record) || f.size() != 5 || f[2].empty() || f[2].size() > kLongestWord ||
+      !Number(f[3], 0, 4) || !Range(f[4]))
+    return false;
+  for (char c : f[2]) {
+    bool modelled = false;
+    for (const ListChallengeClass& entry : Modules::listChallenge)
+      modelled |= entry.value == std::string(1, c);
+    if (!modelled) return false;
+  }
+  return true;
+}
 
 int MissionsRules::RoundedCoins(int amount) {
   amount = std::max(amount, 100);

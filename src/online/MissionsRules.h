@@ -16,6 +16,13 @@ std::vector<std::string> Fields(std::string_view record);
 bool IsMissionRecord(std::string_view record);
 bool IsChallengeRecord(std::string_view record);
 
+/// Whether an offered record is one this game can store and complete: the right field
+/// count, only characters the store keeps, at most 200 of them, whole numbers where
+/// numbers go, an item index with an item, at least one item or letter (at most 12
+/// letters, each with a track model), a reward kind of 0 to 4 and a range "min,max".
+bool IsUsableMission(std::string_view record);
+bool IsUsableChallenge(std::string_view record);
+
 /// The coins a reward of `amount` pays: at least 100, then to the nearest hundred,
 /// a half hundred to the even one (250 -> 200, 350 -> 400).
 int RoundedCoins(int amount);

@@ -80,8 +80,9 @@ Task OfferController::OfferRequest(std::string url, std::string table) {
 
 void OfferController::TakeOffer(const std::string& body) {
   const Kind& k = Which();
-  const bool wellFormed =
-      !body.empty() && body != "null" && MissionsRules::Fields(body).size() == k.fieldCount;
+  // Beyond the field count, a record the game could not keep or never complete
+  // (a missing item, a letter without a model, text the store drops) is no offer.
+  const bool wellFormed = !body.empty() && body != "null" && k.usable(body);
   // One completion a day: the record just completed is refused until the date
   // changes, unless the server offers a different one.
   if (!wellFormed || (!*k.isNewDay && body == *k.dataOld)) {

@@ -63,7 +63,8 @@ class OfferController : public Behaviour {
     bool* autoGet;
     const std::string* link;
     const char* table;
-    size_t fieldCount;
+    /// Whether an offered record can be stored and completed.
+    bool (*usable)(std::string_view record);
     void (*reset)();
     /// What an accepted offer loads (reset, or a variant that takes no random draw).
     void (*resetOnAccept)();

@@ -224,6 +224,56 @@ TEST_F(MissionsGame, ARunResetStartsTheCountsAgainAndRedrawsTheReward) {
   EXPECT_EQ(Modules::indexItemMissions, 2);
 }
 
+TEST_F(MissionsGame, OnlyOffersTheGameCanKeepAndCompleteAreTaken) {
+  Boot();
+  struct Case {
+    const char* record;
+    bool mission, challenge;
+  };
+  const Case cases[] = {
+      {"M3;Daily;2;5;0;150", true, false},
+      {"M;x;0;1;4;0", true, false},
+      {"M;x;3;5;0;150", false, false},    // no item 3
+      {"M;x;2;0;0;150", false, false},    // nothing to collect
+      {"M;x;2;5;5;150", false, false},    // no reward kind 5
+      {"M;x;2;5;0;-150", false, false},   // a negative amount
+      {"M;x;2;5x;0;150", false, false},   // not a number
+      {"M;x;2;5;0;150;", false, false},   // seven fields
+      {"M;x y;2;5;0;150", false, false},  // a space the store would drop at the next start
+      {"C1;Daily;RUN;1;3,6", false, true},
+      {"C;x;ZORVIK;0;300,800", false, true},
+      {"C;x;run;1;3,6", false, false},            // no model for lower-case letters
+      {"C;x;R2D2;1;3,6", false, false},           // nor for digits
+      {"C;x;;1;3,6", false, false},               // no word
+      {"C;x;RUN;1;36", false, false},             // no range
+      {"C;x;RUN;1;6,3", false, false},            // max below min
+      {"C;x;ABCDEFGHIJKLM;1;3,6", false, false},  // longer than a run can show
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MissionsRules::IsUsableMission(c.record), c.mission) << c.record;
+    EXPECT_EQ(MissionsRules::IsUsableChallenge(c.record), c.challenge) << c.record;
+  }
+  EXPECT_FALSE(MissionsRules::IsUsableMission("M;x;2;5;0;" + std::string(200, '1')));
+}
+
+TEST_F(MissionsGame, EveryOfferOfTheServersScheduleIsOneTheGameTakes) {
+  Boot();
+  std::ifstream file(std::string(ZORVIK_DATA_DIR) + "/../server/schedule.txt");
+  ASSERT_TRUE(file) << "server/schedule.txt";
+  std::string line;
+  int offers = 0;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t kindEnd = line.find(' '), dateEnd = line.find(' ', kindEnd + 1);
+    const std::string kind = line.substr(0, kindEnd), record = line.substr(dateEnd + 1);
+    EXPECT_TRUE(kind == "missions" ? MissionsRules::IsUsableMission(record)
+                                   : MissionsRules::IsUsableChallenge(record))
+        << line;
+    ++offers;
+  }
+  EXPECT_GT(offers, 0);
+}
+
 /// The dialogs against a real server that offers the given records every day.
 class MissionsOnline : public MissionsGame {
  protected:
