@@ -171,8 +171,12 @@ void Modules::UpdateValueChallenge() {
   if (!content) return;
   Transform* first = content->Find("Text");
   if (!first) return;
+  // Outside a frame step a destruction runs at once and leaves the list: walk a copy.
+  std::vector<Ref<GameObject>> copies;
   for (Transform* child : content->Children())
-    if (child != first) Destroy(&child->gameObject());
+    if (child != first) copies.emplace_back(&child->gameObject());
+  for (const Ref<GameObject>& copy : copies)
+    if (GameObject* o = copy) Destroy(o);
   const size_t n = listTextRequire.size();
   // Letters side by side, centred on the panel, as wide as the first label.
   const auto* firstRect = first->gameObject().GetComponent<RectTransform>();
