@@ -377,10 +377,11 @@ class Modules {
   static void UpdateValueMissions();
   /// Redraws panelChallenge: one letter a label, the collected ones yellow.
   static void UpdateValueChallenge();
-  /// Loads the accepted mission record into the run counters (nothing when none).
+  /// Starts the run's item count from zero and loads the accepted mission record, if any,
+  /// into the run counters.
   static void ResetMissions();
-  /// Loads the accepted challenge word into the letters to collect, clears the collected
-  /// ones and draws this run's reward from the record's range (nothing when none).
+  /// Clears the collected letters; with an accepted challenge, loads its word into the
+  /// letters to collect and draws this run's reward from the record's range.
   static void ResetChallenge();
   /// Pays a mission, challenge or bonus-road reward of kind indexBonus (0 coins, 1 keys,
   /// 2 hoverboards, 3 head starts, 4 score boosters), saves it and shows panelBonus with

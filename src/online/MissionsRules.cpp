@@ -118,6 +118,9 @@ int MissionsRules::RoundedCoins(int amount) {
 }
 
 void Modules::ResetMissions() {
+  // A run's count starts from zero with or without a mission, so a finished one's
+  // count does not stay on into the next runs.
+  runItemMissions = 0;
   if (dataMissionsUse.empty()) return;
   const auto f = MissionsRules::Fields(dataMissionsUse);
   // A stored record is written only after its field count was checked; one that was
@@ -148,9 +151,9 @@ void MissionsRules::LoadChallengeUndrawn() {
 }
 
 void Modules::ResetChallenge() {
+  listTextColect.clear();
   if (dataChallengeUse.empty()) return;
   listTextRequire.clear();
-  listTextColect.clear();
   const auto f = MissionsRules::Fields(dataChallengeUse);
   if (f.size() < 5) return;
   for (char c : f[2]) listTextRequire.emplace_back(1, c);

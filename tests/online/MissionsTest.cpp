@@ -212,7 +212,7 @@ TEST_F(MissionsGame, ChallengeLettersCountOnlyInOrder) {
   EXPECT_EQ(Stored("SaveDataChallengeOld"), kChallenge);
 }
 
-TEST_F(MissionsGame, ARunResetStartsTheCountsAgainAndRedrawsTheReward) {
+TEST_F(MissionsGame, ARunResetStartsTheCountsAgain) {
   Boot();
   Accept(kMission, kChallenge);
   Hero()->RunFunctionItem(TypeItems::missions, 0, false);
@@ -222,6 +222,11 @@ TEST_F(MissionsGame, ARunResetStartsTheCountsAgainAndRedrawsTheReward) {
   EXPECT_TRUE(Modules::listTextColect.empty());
   EXPECT_EQ(Modules::totalItemMissions, 5);
   EXPECT_EQ(Modules::indexItemMissions, 2);
+  // After a completion nothing is accepted, and the next run counts from zero all the same.
+  for (int i = 0; i < 5; ++i) Hero()->RunFunctionItem(TypeItems::missions, 0, false);
+  ASSERT_EQ(Modules::dataMissionsUse, "");
+  Modules::ResetGame();
+  EXPECT_EQ(Modules::runItemMissions, 0);
 }
 
 TEST_F(MissionsGame, OnlyOffersTheGameCanKeepAndCompleteAreTaken) {
