@@ -17,7 +17,9 @@ constexpr const char* kSchema =
     " PRIMARY KEY (table_name, id_user));"
     "CREATE INDEX IF NOT EXISTS scores_by_score ON scores (table_name, score DESC, reached);"
     "CREATE INDEX IF NOT EXISTS scores_by_country ON scores (table_name, country, score DESC, reached);"
-    "CREATE INDEX IF NOT EXISTS scores_by_wins ON scores (table_name, win DESC, score DESC, reached);";
+    "CREATE INDEX IF NOT EXISTS scores_by_wins ON scores (table_name, win DESC, score DESC, reached);"
+    "CREATE TABLE IF NOT EXISTS offers ("
+    " position BIGINT PRIMARY KEY, kind TEXT NOT NULL, day BIGINT NOT NULL, record TEXT NOT NULL);";
 
 // Same rule as the SQLite backend: `reached` moves only when the best score rises.
 constexpr const char* kPost =
@@ -124,6 +126,58 @@ std::optional<std::vector<ScoreRow>> PostgresStore::List(const std::string& tabl
   }
   PQclear(result);
   return rows;
+}
+
+bool PostgresStore::SaveOffers(const std::vector<OfferEntry>& offers) {
+  std::lock_guard lock(mutex_);
+  if (!EnsureConnected()) return false;
+  auto command = [this](const char* sql, int n, const char* const* values) {
+    PGresult* result = PQexecParams(conn_, sql, n, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    return ok;
+  };
+  bool ok = command("BEGIN", 0, nullptr) && command("DELETE FROM offers", 0, nullptr);
+  for (size_t i = 0; ok && i < offers.size(); ++i) {
+    const std::string position = std::to_string(i), day = std::to_string(offers[i].day);
+    const char* values[] = {position.c_str(), offers[i].kind.c_str(), day.c_str(), offers[i].record.c_str()};
+    ok = command("INSERT INTO offers (position, kind, day, record) VALUES ($1::bigint, $2, $3::bigint, $4)",
+                 4, values);
+  }
+  ok = command(ok ? "COMMIT" : "ROLLBACK", 0, nullptr) && ok;
+  return ok;
+}
+
+std::optional<std::vector<OfferEntry>> PostgresStore::Offers(const std::string& kind) {
+  const char* values[] = {kind.c_str()};
+  std::lock_guard lock(mutex_);
+  if (!EnsureConnected()) return std::nullopt;
+  PGresult* result =
+      PQexecParams(conn_, "SELECT kind, day, record FROM offers WHERE kind = $1 ORDER BY position", 1,
+                   nullptr, values, nullptr, nullptr, 0);
+  if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+    PQclear(result);
+    return std::nullopt;
+  }
+  std::vector<OfferEntry> out;
+  for (int i = 0; i < PQntuples(result); ++i)
+    out.push_back({PQgetvalue(result, i, 0), std::strtoll(PQgetvalue(result, i, 1), nullptr, 10),
+                   PQgetvalue(result, i, 2)});
+  PQclear(result);
+  return out;
+}
+
+std::optional<bool> PostgresStore::HasOffers() {
+  std::lock_guard lock(mutex_);
+  if (!EnsureConnected()) return std::nullopt;
+  PGresult* result = PQexec(conn_, "SELECT EXISTS (SELECT 1 FROM offers)");
+  if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) != 1) {
+    PQclear(result);
+    return std::nullopt;
+  }
+  const bool any = std::string(PQgetvalue(result, 0, 0)) == "t";
+  PQclear(result);
+  return any;
 }
 
 }  // namespace zorvik::server

@@ -19,6 +19,9 @@ class PostgresStore final : public Store {
   bool Post(const ScoreEntry& entry) override;
   std::optional<std::vector<ScoreRow>> List(const std::string& table, ListKind kind,
                                             const std::string& country, int limit) override;
+  bool SaveOffers(const std::vector<OfferEntry>& offers) override;
+  std::optional<std::vector<OfferEntry>> Offers(const std::string& kind) override;
+  std::optional<bool> HasOffers() override;
 
  private:
   PostgresStore(pg_conn* conn, std::string url) : conn_(conn), url_(std::move(url)) {}

@@ -105,9 +105,10 @@ bool Schedule::Parse(const std::string& text, const std::string& origin, std::st
   return true;
 }
 
-std::string Schedule::RecordFor(const std::string& kind, long long day) const {
+std::string Schedule::RecordFor(const std::vector<OfferEntry>& offers, const std::string& kind,
+                                long long day) {
   std::vector<const Entry*> rotation;
-  for (const Entry& entry : entries_) {
+  for (const Entry& entry : offers) {
     if (entry.kind != kind) continue;
     if (entry.day == day) return entry.record;
     if (entry.day < 0) rotation.push_back(&entry);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Store.h"
+
 namespace zorvik::server {
 
 /// The operator's plan of missions and challenges. One entry a line:
@@ -16,14 +18,17 @@ class Schedule {
   /// Parses `text`; false with a message naming `origin` and the line on a bad entry.
   bool Parse(const std::string& text, const std::string& origin, std::string& error);
   /// The record for `kind` on `day` (days since 1970-01-01, UTC), "null" when none.
-  std::string RecordFor(const std::string& kind, long long day) const;
+  std::string RecordFor(const std::string& kind, long long day) const {
+    return RecordFor(entries_, kind, day);
+  }
+  /// The same over offers as the store keeps them: the dated one of that day, else the
+  /// rotation's entry for the day.
+  static std::string RecordFor(const std::vector<OfferEntry>& offers, const std::string& kind, long long day);
+  /// Every entry in file order, as the store keeps them.
+  const std::vector<OfferEntry>& Entries() const { return entries_; }
 
  private:
-  struct Entry {
-    std::string kind;
-    long long day = -1;  ///< -1: part of the rotation
-    std::string record;
-  };
+  using Entry = OfferEntry;
   std::vector<Entry> entries_;
 };
 

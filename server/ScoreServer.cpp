@@ -3,6 +3,7 @@
 #include "Avatar.h"
 #include "Fields.h"
 #include "LeaderboardPage.h"
+#include "Schedule.h"
 
 #include <httplib.h>
 
@@ -51,9 +52,8 @@ std::string JsonString(const std::string& text) {
 
 }  // namespace
 
-ScoreServer::ScoreServer(Store& store, Schedule schedule, ServerOptions options)
+ScoreServer::ScoreServer(Store& store, ServerOptions options)
     : store_(store),
-      schedule_(std::move(schedule)),
       options_(std::move(options)),
       posts_(options_.postsPerMinute, options_.postBurst),
       http_(std::make_unique<httplib::Server>()) {
@@ -183,7 +183,12 @@ void ScoreServer::Routes() {
         Refuse(res, 400, "bad field");
         return;
       }
-      Text(res, schedule_.RecordFor(kind, options_.today()));
+      const auto offers = store_.Offers(kind);
+      if (!offers) {
+        Refuse(res, 503, "storage unavailable");
+        return;
+      }
+      Text(res, Schedule::RecordFor(*offers, kind, options_.today()));
     };
   };
   http_->Post("/GetMissions.php", offer("missions", "MissionsVund"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "RateLimiter.h"
-#include "Schedule.h"
 #include "Store.h"
 
 #include <functional>
@@ -23,11 +22,12 @@ struct ServerOptions {
   std::function<long long()> today;  ///< days since 1970-01-01 for the schedule
 };
 
-/// The score scripts, the avatars and the web leaderboard on one httplib server.
+/// The score scripts, the day's offers from the store, the avatars and the web
+/// leaderboard on one httplib server.
 /// Every request is checked; a bad one gets a 4xx and a one-line text reason.
 class ScoreServer {
  public:
-  ScoreServer(Store& store, Schedule schedule, ServerOptions options);
+  ScoreServer(Store& store, ServerOptions options);
   ~ScoreServer();
   /// Binds `host`:`port` (port 0: any free port); the bound port, or -1.
   int Bind(const std::string& host, int port);
@@ -41,7 +41,6 @@ class ScoreServer {
   void Routes();
   std::string RowsText(const std::vector<ScoreRow>& rows) const;
   Store& store_;
-  Schedule schedule_;
   ServerOptions options_;
   RateLimiter posts_;
   std::unique_ptr<httplib::Server> http_;

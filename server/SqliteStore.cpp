@@ -16,7 +16,9 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS scores_by_country ON scores (table_name, country, score DESC, reached);"
     "CREATE INDEX IF NOT EXISTS scores_by_wins ON scores (table_name, win DESC, score DESC, reached);"
     "CREATE TABLE IF NOT EXISTS counter (id INTEGER PRIMARY KEY, next INTEGER NOT NULL);"
-    "INSERT OR IGNORE INTO counter VALUES (1, 1);";
+    "INSERT OR IGNORE INTO counter VALUES (1, 1);"
+    "CREATE TABLE IF NOT EXISTS offers ("
+    " position INTEGER PRIMARY KEY, kind TEXT NOT NULL, day INTEGER NOT NULL, record TEXT NOT NULL);";
 
 // `reached` orders equal scores: a sequence number taken when a player's best rises,
 // so the first to reach a score stays ahead of later equals.
@@ -138,6 +140,42 @@ std::optional<std::vector<ScoreRow>> SqliteStore::List(const std::string& table,
   }
   if (step != SQLITE_DONE) return std::nullopt;
   return rows;
+}
+
+bool SqliteStore::SaveOffers(const std::vector<OfferEntry>& offers) {
+  std::lock_guard lock(mutex_);
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = sqlite3_exec(db_, "DELETE FROM offers", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (size_t i = 0; ok && i < offers.size(); ++i) {
+    Statement insert(db_, "INSERT INTO offers (position, kind, day, record) VALUES (?1, ?2, ?3, ?4)");
+    insert.Int(1, static_cast<long long>(i));
+    insert.Text(2, offers[i].kind);
+    insert.Int(3, offers[i].day);
+    insert.Text(4, offers[i].record);
+    ok = insert.get() && sqlite3_step(insert.get()) == SQLITE_DONE;
+  }
+  sqlite3_exec(db_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
+std::optional<std::vector<OfferEntry>> SqliteStore::Offers(const std::string& kind) {
+  std::lock_guard lock(mutex_);
+  Statement select(db_, "SELECT kind, day, record FROM offers WHERE kind = ?1 ORDER BY position");
+  if (!select.get()) return std::nullopt;
+  select.Text(1, kind);
+  std::vector<OfferEntry> out;
+  int step;
+  while ((step = sqlite3_step(select.get())) == SQLITE_ROW)
+    out.push_back({Column(select.get(), 0), sqlite3_column_int64(select.get(), 1), Column(select.get(), 2)});
+  if (step != SQLITE_DONE) return std::nullopt;
+  return out;
+}
+
+std::optional<bool> SqliteStore::HasOffers() {
+  std::lock_guard lock(mutex_);
+  Statement select(db_, "SELECT EXISTS (SELECT 1 FROM offers)");
+  if (!select.get() || sqlite3_step(select.get()) != SQLITE_ROW) return std::nullopt;
+  return sqlite3_column_int(select.get(), 0) != 0;
 }
 
 }  // namespace zorvik::server

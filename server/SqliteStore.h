@@ -18,6 +18,9 @@ class SqliteStore final : public Store {
   bool Post(const ScoreEntry& entry) override;
   std::optional<std::vector<ScoreRow>> List(const std::string& table, ListKind kind,
                                             const std::string& country, int limit) override;
+  bool SaveOffers(const std::vector<OfferEntry>& offers) override;
+  std::optional<std::vector<OfferEntry>> Offers(const std::string& kind) override;
+  std::optional<bool> HasOffers() override;
 
  private:
   explicit SqliteStore(sqlite3* db) : db_(db) {}

@@ -37,6 +37,14 @@ enum class ListKind {
   Multiplayer,  ///< every player by online wins, then score
 };
 
+/// One planned offer: kind "missions" or "challenge", the day it is for (days since
+/// 1970-01-01) or -1 for the daily rotation, and the record the game receives.
+struct OfferEntry {
+  std::string kind;
+  long long day = -1;
+  std::string record;
+};
+
 /// The storage the server needs; both backends keep one entry per player and
 /// table. Every operation is safe to call from several threads at once.
 class Store {
@@ -49,6 +57,13 @@ class Store {
   /// nullopt on a storage error.
   virtual std::optional<std::vector<ScoreRow>> List(const std::string& table, ListKind kind,
                                                     const std::string& country, int limit) = 0;
+  /// Replaces every stored offer by `offers`, kept in their order, in one transaction.
+  /// False on a storage error (the old offers stay).
+  virtual bool SaveOffers(const std::vector<OfferEntry>& offers) = 0;
+  /// The stored offers of `kind` in their order; nullopt on a storage error.
+  virtual std::optional<std::vector<OfferEntry>> Offers(const std::string& kind) = 0;
+  /// Whether any offer is stored; nullopt on a storage error.
+  virtual std::optional<bool> HasOffers() = 0;
 };
 
 /// Opens the backend a --database value names: "postgresql://..." or

@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "  --database          SQLite file (default zorvik-scores.db) or a PostgreSQL URL\n"
     "  --public-url        base of the avatar addresses in list replies (default http://HOST:PORT)\n"
     "  --change-link       http or https address /Others/ChangeLink.php redirects to\n"
-    "  --schedule          missions and challenges file (default: the built-in schedule)\n"
+    "  --schedule          missions and challenges file; replaces the offers in the database\n"
+    "                      (default: the offers stored there, the built-in schedule in a new one)\n"
     "  --posts-per-minute  score posts one client address may make a minute (default 30)\n"
     "  --post-burst        score posts one client address may make at once (default 10)\n"
     "  --today             fixed date for the schedule (default: today, UTC)\n";
@@ -125,7 +126,15 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   const bool autoUrl = options.publicUrl.empty();
-  ScoreServer server(*store, std::move(schedule), options);
+  // The offers live in the store, so processes that share one database offer the
+  // same: --schedule replaces them, and a store without any gets the built-in plan.
+  if (!scheduleFile.empty() || !store->HasOffers().value_or(false)) {
+    if (!store->SaveOffers(schedule.Entries())) {
+      std::cerr << "zorvik-server: cannot store the schedule's offers in " << database << "\n";
+      return 1;
+    }
+  }
+  ScoreServer server(*store, options);
   const int bound = server.Bind(host, static_cast<int>(*port));
   if (bound <= 0) {
     std::cerr << "zorvik-server: cannot listen on " << listen << "\n";

@@ -88,7 +88,11 @@ int main() {
   options.postsPerMinute = 1e9;
   options.postBurst = 1e9;
   options.today = [] { return 0LL; };
-  ScoreServer server(*store, Schedule::Default(), options);
+  if (!store->SaveOffers(Schedule::Default().Entries())) {
+    std::fprintf(stderr, "bench_server: cannot store the offers\n");
+    return 1;
+  }
+  ScoreServer server(*store, options);
   const int port = server.Bind("127.0.0.1", 0);
   if (port <= 0) {
     std::fprintf(stderr, "bench_server: cannot bind\n");

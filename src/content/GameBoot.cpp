@@ -8,6 +8,7 @@
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "core/StateRecorder.h"
+#include "online/MissionsRules.h"
 #include "online/PageAchievement.h"
 #include "online/RunEffectViewEnemy.h"
 #include "platform/Engine.h"
@@ -98,6 +99,7 @@ void AddGameReport(Json& report) {
   rival.Set("race", race ? race->result : std::string());
   rival.Set("ladder", static_cast<int>(Modules::fbHighScore.size()));
   report.Set("rival", std::move(rival));
+  report.Set("missions", MissionsRules::Report());
   report.Set("speedGame", std::round(Modules::speedGame * 1000.0) / 1000.0);
   report.Set("scorePlayer", Modules::scorePlayer);
   report.Set("coinPlayer", Modules::coinPlayer);

@@ -1,6 +1,7 @@
 #include "content/GameResources.h"
 
 #include "content/Flags.h"
+#include "content/MissionItems.h"
 #include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "content/characters/Rosters.h"
@@ -12,6 +13,7 @@ namespace zk::GameResources {
 void Fill() {
   Sounds::Fill();
   Rosters::Build();
+  MissionItems::Fill();
   if (AllLanguages::listIconLang.empty()) AllLanguages::listIconLang = Flags::All();
   if (Modules::iconHeadStart) return;
   Modules::iconHeadStart = Pictures::Boost(96);

@@ -9,6 +9,8 @@
 #include "content/HeroPage.h"
 #include "content/Music.h"
 #include "content/MusicCrossFade.h"
+#include "content/MissionDialogs.h"
+#include "content/MissionItems.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
 #include "content/NetworkDialog.h"
@@ -305,6 +307,7 @@ void BuildRunInterface(PageMainGame& page, Transform* canvas) {
     *field = &o;
   }
   BuildRaceView(page, run);
+  MissionDialogs::BuildRunPanels(page);
   // The bonus road's curtain: it covers the whole screen while the track changes scene.
   Image& curtain = Panel("panelBGEffectBonus", &run.transform, Anchor::Stretch, {0, 0}, {0, 0},
                          Color(1.0f, 0.96f, 0.86f, 1.0f), nullptr);
@@ -349,8 +352,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   BuildRunDialogs(page, dialogs);
   BuildSettingsDialogs(page, dialogs);
   BuildFreeGiftDialogs(page, dialogs);
-  page.missionsBox = BuildDialog(dialogs, "missionsBox", En(AllLanguages::menuTitleMissions));
-  page.challengeBox = BuildDialog(dialogs, "challengeBox", En(AllLanguages::menuTitleChallenge));
+  MissionDialogs::BuildDialogs(page, dialogs);
   BuildSocialDialogs(page, dialogs);
   page.networkBox = BuildDialog(dialogs, "networkBox", "");
   page.roomBox = BuildDialog(dialogs, "roomBox", "");
@@ -359,7 +361,7 @@ void BuildDialogs(PageMainGame& page, Transform* dialogs) {
   BuildNetworkDialog(page);
 
   // Dialogs that only close for now get a close button so a player is never stuck.
-  for (Ref<GameObject>* box : {&page.missionsBox, &page.challengeBox, &page.findOpponentsBox}) {
+  for (Ref<GameObject>* box : {&page.findOpponentsBox}) {
     Transform* frame = (*box)->transform.Find("Box");
     Button& close = MakeButton("ButtonClose", frame, Anchor::Bottom, {0, 24}, {180, 60}, Palette::kBlue,
                                En(AllLanguages::menuCancel), nullptr, "", 24);
@@ -416,6 +418,7 @@ void BuildMainScene() {
   environment->track = track;
   environment->SetScenes(TrackStage::GameContent());
   TrackHooks::balloonModel = [] { return SegmentBuilder::BalloonModel(); };
+  MissionItems::HookTrack();
   TrackHooks::groundNear = [] {
     auto* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
     return hero ? hero->GetGroundNear() : 0.f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/StatusGame.h"
+#include "online/ListMissionsClass.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Picture.h"
@@ -190,6 +191,9 @@ class AudioSource;
   FIELD(std::vector<std::string>, listTextColect)                                           \
   FIELD(bool, autoGetMissions, true)                                                        \
   FIELD(bool, autoGetChallenge, true)                                                       \
+  FIELD(std::vector<ListMissionsClass>, listMissions)                                       \
+  FIELD(std::vector<ListChallengeClass>, listChallenge)                                     \
+  FIELD(std::vector<MissionReward>, listRewardsPaid)                                        \
   /* ---- coin pitch state ---- */                                                          \
   FIELD(float, maxPitchCoin, 0.95f)                                                         \
   FIELD(float, minPitchCoin, 0.75f)                                                         \
@@ -375,13 +379,22 @@ class Modules {
   static void SetAllowHoverbike(bool allow);
   /// Swipe thresholds from the sensitivity setting.
   static void UpdateValueSensitivity();
-  /// Refreshes the mission counter on the main screen.
+  /// Redraws panelMissions: the item's icon and "collected/required".
   static void UpdateValueMissions();
-  /// Refreshes the challenge letters on the main screen.
+  /// Redraws panelChallenge: one letter a label, the collected ones yellow.
   static void UpdateValueChallenge();
-  /// Clears the run counters of the mission and the challenge.
+  /// Starts the run's item count from zero and loads the accepted mission record, if any,
+  /// into the run counters.
   static void ResetMissions();
+  /// Clears the collected letters; with an accepted challenge, loads its word into the
+  /// letters to collect and draws this run's reward from the record's range.
   static void ResetChallenge();
+  /// Pays a mission, challenge or bonus-road reward of kind indexBonus (0 coins, 1 keys,
+  /// 2 hoverboards, 3 head starts, 4 score boosters), saves it and shows panelBonus with
+  /// the kind's icon and the amount paid; title "" hides the panel's title. Coins are
+  /// at least 100 and rounded to hundreds, halves to even. pointShow is not used.
+  static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                     Vector3 pointShow);
 
   // ---- sharing ----
   /// Composes the share text (see ShareText.h) for the current language and best score;

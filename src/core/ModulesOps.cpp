@@ -128,11 +128,7 @@ void Modules::UpdateValueSensitivity() {
   }
 }
 
-// Missions and challenges arrive with the online services; the main screen asks for these already.
-void Modules::UpdateValueMissions() {}
-void Modules::UpdateValueChallenge() {}
-void Modules::ResetMissions() { runItemMissions = 0; }
-void Modules::ResetChallenge() {}
+// The mission and challenge operations are in online/MissionsRules.cpp.
 
 }  // namespace zk
 

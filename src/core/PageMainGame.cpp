@@ -125,6 +125,8 @@ void PageMainGame::ResetGame() {
   SceneOps::Show(containShopItem, false);
   SceneOps::Show(containHighScore, false);
   SceneOps::Show(containOpenBox, false);
+  SceneOps::CallOn(missionsBox, "RefreshMessage");
+  SceneOps::CallOn(challengeBox, "RefreshMessage");
   SceneOps::SetText(textSkis, std::to_string(Modules::totalSkis));
   SceneOps::SetText(textKey, std::to_string(Modules::totalKey));
   Modules::ResetGame();

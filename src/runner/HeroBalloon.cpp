@@ -169,26 +169,10 @@ void HeroController::SetAniAddBonus() {
 
 void HeroController::EatBonusBox() {
   Modules::PlayAudioClipFree(Modules::audioEatBonusBox);
-  // One reward of four, each to its stock's cap.
-  switch (Random::Range(1, 5)) {
-    case 1:
-      Modules::totalKey = SaturatingAdd(Modules::totalKey, 15);
-      Modules::SaveKey();
-      break;
-    case 2:
-      Modules::totalSkis = std::min(SaturatingAdd(Modules::totalSkis, 15), Modules::maxHoverboard);
-      Modules::SaveSkis();
-      break;
-    case 3:
-      Modules::totalHeadStart = std::min(SaturatingAdd(Modules::totalHeadStart, 10), Modules::maxHeadstart);
-      Modules::SaveHeadStart();
-      break;
-    default:
-      Modules::totalScoreBooster =
-          std::min(SaturatingAdd(Modules::totalScoreBooster, 7), Modules::maxScorebooster);
-      Modules::SaveScoreBooster();
-      break;
-  }
+  // One reward of four, each to its stock's cap, shown as mission rewards are.
+  const int kind = Random::Range(1, 5);
+  static constexpr int kAmount[] = {0, 15, 15, 10, 7};
+  Modules::BonusMissionsChallenge(kind, "", kAmount[kind], {0, 0, 0});
   SetDownBonusRoad(2);
 }
 

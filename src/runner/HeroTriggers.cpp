@@ -5,6 +5,7 @@
 
 #include "core/Modules.h"
 #include "core/SceneOps.h"
+#include "online/MissionsRules.h"
 #include "platform/Engine.h"
 #include "platform/SaturatingMath.h"
 #include "platform/physics/Collider.h"
@@ -166,8 +167,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::boxBonus:
       if (Modules::useBonus) EatBonusBox();
       break;
-    // The mission and challenge tokens start their sequences with the issues that
-    // build them; gates and tunnel markers are handled by the trigger.
+    case TypeItems::missions: MissionsRules::EatMissionItem(); break;
+    case TypeItems::challenge: MissionsRules::EatChallengeLetter(valueChallenge, indexChallenge); break;
+    // Gates and tunnel markers are handled by the trigger.
     default: return;
   }
   switch (codeItem) {

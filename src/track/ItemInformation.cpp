@@ -26,7 +26,11 @@ void ItemInformation::CallStart() {
     self.SetActive(false);
     return;
   }
-  if (Random::Range(0, 100) < percentShow) {
+  // A token that always shows takes no draw: whether a mission or a challenge is
+  // accepted (the offer arrives whenever the network answers) leaves the world's
+  // random sequence, and so the track, as it would be without one.
+  const bool token = typeItem == TypeItems::missions || typeItem == TypeItems::challenge;
+  if ((token && percentShow >= 100) || Random::Range(0, 100) < percentShow) {
     if (RevealsChildren()) {
       SetChildrenActive(self, false);
       checkShowItems = true;

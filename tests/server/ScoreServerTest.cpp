@@ -449,6 +449,32 @@ TEST_P(ScoreServerTest, TwoServerProcessesShareOneDatabase) {
       << "the second process lost the first one's best";
 }
 
+TEST_P(ScoreServerTest, TheDaysOffersAreKeptInTheStoreAndSharedByItsProcesses) {
+  const std::string scheduleA = dir_ + "/a.txt", scheduleB = dir_ + "/b.txt";
+  std::ofstream(scheduleA) << "missions * A1;x;0;10;0;100\nmissions * A2;x;1;5;1;2\n"
+                              "challenge 2026-12-26 XA;x;RUN;1;3,6\n";
+  std::ofstream(scheduleB) << "missions * B1;x;2;8;4;1\n";
+  auto offer = [](httplib::Client& client, const char* path, const char* table) {
+    auto reply = client.Post(path, httplib::Params{{"table", table}});
+    return reply && reply->status == 200 ? reply->body : "<failed>";
+  };
+  // 2026-12-26 is day 20813: the rotation's second entry.
+  Start({"--schedule", scheduleA, "--today", "2026-12-26"});
+  EXPECT_EQ(offer(*client_, "/GetMissions.php", "MissionsVund"), "A2;x;1;5;1;2");
+  EXPECT_EQ(offer(*client_, "/GetChallenge.php", "ChallengeVund"), "XA;x;RUN;1;3,6");
+  // A second process on the same database, started without a schedule, offers the same.
+  ServerProcess other({"--database", database_, "--today", "2026-12-26"});
+  ASSERT_TRUE(other.Started()) << other.Output();
+  httplib::Client otherClient(other.Url());
+  EXPECT_EQ(offer(otherClient, "/GetMissions.php", "MissionsVund"), "A2;x;1;5;1;2");
+  // A new schedule replaces the stored offers, for every process.
+  server_.reset();
+  Start({"--schedule", scheduleB, "--today", "2026-12-27"});
+  EXPECT_EQ(offer(*client_, "/GetMissions.php", "MissionsVund"), "B1;x;2;8;4;1");
+  EXPECT_EQ(offer(otherClient, "/GetMissions.php", "MissionsVund"), "B1;x;2;8;4;1");
+  EXPECT_EQ(offer(*client_, "/GetChallenge.php", "ChallengeVund"), "null");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ScoreServerTest, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
