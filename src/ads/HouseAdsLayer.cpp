@@ -90,9 +90,10 @@ Button& CloseButton(const std::string& name, Transform* parent, HouseAdsLayer& l
 }
 
 void BuildBanner(HouseAdsLayer& layer, Transform* canvas) {
-  // Under the menu's rows of counters and its note, so none of them is covered; it
-  // takes no touch, so swipes over it still reach the run.
-  Image& banner = Panel("AdBanner", canvas, Anchor::Top, {0, -176}, {330, 60}, Color::White(),
+  // Under the menu's rows of counters and its note, right of the column of round
+  // buttons, so none of them is covered; it takes no touch, so swipes over it still
+  // reach the run.
+  Image& banner = Panel("AdBanner", canvas, Anchor::Top, {36, -176}, {330, 60}, Color::White(),
                         Pictures::VerticalGradient(8, 32, kMagenta, kViolet));
   banner.SetSliceBorder(0);
   banner.raycastTarget = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "ads/HouseAdsLayer.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
@@ -66,6 +67,27 @@ TEST_F(Look, MenuButtonsStayOnScreenAndClearOfTheFigure) {
       ++checked;
     }
     EXPECT_GE(checked, 8) << "the menu's buttons were found";
+  }
+}
+
+// Buttons added by different screens (the counters, the social buttons, the house
+// banner) must not land on one another: a covered button cannot be pressed.
+TEST_F(Look, MenuButtonsAndTheBannerDoNotOverlapOneAnother) {
+  for (ScreenSize s : kSizes) {
+    UseSize(s);
+    std::vector<GameObject*> parts;
+    for (Button* b : page->containUIMenu->GetComponentsInChildren<Button>())
+      if (b->gameObject().name != "ButtonTapToPlay" && b->gameObject().ActiveInHierarchy())
+        parts.push_back(&b->gameObject());
+    HouseAdsLayer& ads = HouseAdsLayer::Current();
+    ASSERT_TRUE(ads.BannerShown()) << "the menu shows the house banner";
+    parts.push_back(ads.banner.Get());
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        UiRect overlap = ScreenOf(*parts[i]).Intersect(ScreenOf(*parts[j]));
+        EXPECT_TRUE(overlap.width <= 0.5f || overlap.height <= 0.5f)
+            << parts[i]->name << " and " << parts[j]->name << " overlap at " << s.width;
+      }
   }
 }
 
