@@ -180,6 +180,16 @@ TEST_F(Social, TheRatingPromptNeverCoversARunOrAnotherDialog) {
   Click("PageMainGame.ClickPlayGameTap");
   Run(1.0f);
   EXPECT_FALSE(RateShown()) << "over a starting run";
+
+  // The pages open over the main screen, which stays shown beneath them.
+  for (auto [button, container] : {std::pair{"PageMainGame.ButtonShopClick", &PageMainGame::containShopItem},
+                                   {"PageMainGame.ButtonHeroClick", &PageMainGame::containHeroConstruct}}) {
+    Relaunch();
+    Click(button);
+    Run(1.0f);
+    ASSERT_TRUE(SceneOps::IsShown(page->*container)) << button;
+    EXPECT_FALSE(RateShown()) << "over the page of " << button;
+  }
   EXPECT_EQ(Modules::clickRate, 0);
 }
 
