@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/FigureLook.h"
 #include "core/SaveLoadData.h"
 #include "dialogs/MenuFixture.h"
 #include "i18n/AllLanguages.h"
@@ -297,6 +298,39 @@ TEST_F(HeroPage, TheBackKeyAndTheResultsButtonLeaveThePage) {
   Click("PageConstructHero.ButtonRankClick");
   EXPECT_FALSE(SceneOps::IsShown(Modules::containHeroConstruct));
   EXPECT_TRUE(SceneOps::IsShown(Modules::containAchievement));
+}
+
+// The runner carries the chosen board on its back, not the roster's first one.
+TEST_F(HeroPage, TheBoardOnTheRunnersBackIsTheChosenOne) {
+  Click("PageConstructHero.ButtonGoHomeClick");
+  Run(0.5f);
+  GameObject* runner = Modules::mainCharacter.Get();
+  ASSERT_NE(runner, nullptr);
+  ASSERT_TRUE(runner->ActiveInHierarchy());
+  Transform* carried = runner->transform.FindDeep("MeshShowSkis");
+  ASSERT_NE(carried, nullptr);
+  auto deck = [&]() -> const PartLook* {
+    for (Transform* c : carried->Children())
+      if (c->gameObject().name == "Deck" && !c->gameObject().IsDestroying())
+        return c->gameObject().GetComponent<PartLook>();
+    return nullptr;
+  };
+  const BoardStyle* first = FindBoardStyle("tourister");
+  const BoardStyle* chosen = FindBoardStyle("outspace");
+  ASSERT_TRUE(first && chosen);
+  ASSERT_FALSE(first->deck == chosen->deck) << "the two boards must look different for this test";
+
+  // It shows while the runner has boards in stock and rides none.
+  carried->gameObject().SetActive(true);
+  ASSERT_NE(deck(), nullptr);
+  EXPECT_TRUE(deck()->color == first->deck);
+  carried->gameObject().SetActive(false);
+
+  Modules::codeSkisUse = "002";
+  carried->gameObject().SetActive(true);
+  ASSERT_NE(deck(), nullptr);
+  EXPECT_TRUE(deck()->color == chosen->deck);
+  EXPECT_EQ(carried->gameObject().layer, deck()->gameObject().layer);
 }
 
 }  // namespace

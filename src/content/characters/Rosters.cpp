@@ -27,6 +27,46 @@ namespace zk {
 namespace Rosters {
 
 namespace {
+/// The look of every hoverboard of the roster in use, by id.
+std::vector<std::pair<std::string, std::string>>& BoardLooks() {
+  static std::vector<std::pair<std::string, std::string>> looks;
+  return looks;
+}
+
+void SetLayerDeep(GameObject& o, int layer) {
+  o.layer = layer;
+  for (Transform* c : o.transform.Children()) SetLayerDeep(c->gameObject(), layer);
+}
+
+/// The board a figure carries on its back is the one the player chose: rebuilt when
+/// the choice changes, checked only while it is shown.
+class CarriedBoardLook : public Behaviour {
+ public:
+  ZK_BEHAVIOUR(CarriedBoardLook)
+
+ protected:
+  void OnEnable() override { Refresh(); }
+  void Update() override { Refresh(); }
+
+ private:
+  void Refresh() {
+    if (built_ == Modules::codeSkisUse) return;
+    built_ = Modules::codeSkisUse;
+    const BoardStyle* style = nullptr;
+    for (const auto& [id, look] : BoardLooks())
+      if (id == built_) style = FindBoardStyle(look);
+    if (!style) return;  // an id the roster does not know keeps the board there is
+    const std::vector<Transform*> old = gameObject().transform.Children();
+    for (Transform* c : old) Destroy(&c->gameObject());
+    GameObject& carried = gameObject();
+    BuildBoard(carried, *style);
+    for (Transform* c : carried.transform.Children())
+      if (!c->gameObject().IsDestroying()) SetLayerDeep(c->gameObject(), carried.layer);
+  }
+
+  std::string built_;
+};
+
 /// Short bursts of orange sparks from each side of a board, for the wall ride.
 void AddWallSparks(GameObject& board) {
   auto* sparks = board.AddComponent<PlaySparksSkis>();
@@ -77,6 +117,7 @@ PrefabRef CharacterPrefab(const CharacterDef& def) {
         carried->transform.SetLocalEulerAngles({-80, 0, 0});
         carried->transform.SetLocalScale({0.7f, 0.7f, 0.7f});
         BuildBoard(*carried, *FindBoardStyle(BoardStyleNames().front()));
+        carried->AddComponent<CarriedBoardLook>();
         carried->SetActive(false);
         auto* check = root->AddComponent<CheckUseSkis>();
         check->boneControllSkis = figure.board;
@@ -153,6 +194,8 @@ PrefabRef HoverboardPrefab(const HoverboardDef& def, const RosterContent& roster
 
 GameObject* Build(const RosterContent& roster) {
   Engine& engine = Engine::Current();
+  BoardLooks().clear();
+  for (const HoverboardDef& h : roster.hoverboards) BoardLooks().emplace_back(h.id, h.look);
   GameObject* holder = nullptr;
   {
     // The templates are built but never woken: they only stand for what a copy is.
