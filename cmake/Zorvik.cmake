@@ -12,7 +12,10 @@ function(zorvik_add_test name)
   if("game" IN_LIST ARG_LIBS OR "app_core" IN_LIST ARG_LIBS)
     target_link_libraries(${name} PRIVATE game_test_support)
   endif()
-  set(env "ZORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  # One variable only: the discovered tests' properties go through one more list
+  # expansion, which kept just the first of two, and a sanitizer build's tests then
+  # launched the Release build's game and server.
+  set(env "ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "${env}")
