@@ -19,8 +19,8 @@ enum Flag : uint8_t {
   kGap = 64,     // no ground
   kSoft = 128,   // slows a runner on the ground
 };
-// Kept apart from the cell flags: the raised part of a ramp, which a runner at ground
-// height hits from the side (a glide into or out of its lane), though it runs up it
+// Kept apart from the cell flags: the raised part of a ramp, which a runner below the
+// roofs hits from the side (a glide into or out of its lane), though it runs up it
 // from the front.
 constexpr uint8_t kRampSide = 1;
 // A ramp's slope is below a runner's step over its first units.
@@ -249,8 +249,13 @@ Plan AutopilotPlanner::Best(const RunnerNow& runner, float trackSpeed,
         if (!Safe(a, md, roof) || !Safe(b, md, roof)) continue;
         // A jump is low just after the take-off and before the landing: a barrier then is hit.
         if (md == Mode::air && !roof && ((a | b) & kLow) && (air_ - cnt < lift_ || cnt < land_)) continue;
-        // Before the ramp lifts it: a glide at ground height meets the ramp's side.
-        if (d != 0 && !roof0 && md != Mode::air && (sides_[cell(k, l - 1)] | sides_[cell(k, l + d - 1)]))
+        // Before the ramp lifts it: a glide at ground height meets the ramp's side; and on
+        // the ramp, below the roofs, a glide meets the side of the train beside.
+        // A jump never rises above a ramp's top, so it meets the ramp's side as well; a
+        // landing jump counts as on the ground here: it comes down beside the ramp.
+        const bool low = md != Mode::air || cnt < land_;
+        if (d != 0 &&
+            ((!roof0 && (sides_[cell(k, l - 1)] | sides_[cell(k, l + d - 1)])) || (low && (a & kRamp))))
           continue;
         float worth = from.worth;
         if (action != AutopilotAction::none && action != force) worth -= settings_.actionCost;

@@ -70,7 +70,7 @@ struct PlannerSettings {
   float margin = 0.6f;
   /// The first and last part of a jump, too low to clear a barrier.
   float liftSeconds = 0.1f;
-  float landSeconds = 0.15f;
+  float landSeconds = 0.2f;
   /// Worth lost to a soft obstacle (a stumble brings the chaser closer).
   float stumbleCost = 30;
   /// The shortest time from one swipe to the next (a swipe's gesture lasts 0.1 s).

@@ -166,15 +166,24 @@ TEST(PlannerTest, MovingTrainMeetsTheRunnerSooner) {
   EXPECT_TRUE(plan.first == A::left || plan.first == A::right) << ToString(plan.first);
 }
 
-// A ramp's raised side stops a runner gliding into it at ground height; it gets onto the
-// roof by a jump.
-TEST(PlannerTest, RampIsEnteredFromTheFrontOrFromAbove) {
+// A ramp's raised side stops a runner gliding into it below the roofs, in a jump too:
+// the way onto the roof is a glide into its lane before the ramp rises.
+TEST(PlannerTest, RampIsEnteredOnlyFromTheFront) {
   AutopilotPlanner planner;
-  const std::vector<SeenObstacle> track = {Ob(K::ramp, -1, -3, 10), Ob(K::train, -1, 7, 40),
-                                           Ob(K::block, 0, 12, 40), Ob(K::block, 1, 12, 40)};
-  const Plan plan = planner.Best(InLane(0), kSpeed, track, {}, {}, {});
-  EXPECT_TRUE(plan.survives);
-  EXPECT_EQ(plan.first, A::jump) << ToString(plan.first);
+  struct RampCase {
+    const char* name;
+    float rampNear;
+    bool survives;
+  };
+  for (const RampCase& c : {RampCase{"ramp ahead", 9, true}, RampCase{"ramp alongside", -3, false}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<SeenObstacle> track = {Ob(K::ramp, -1, c.rampNear, 10),
+                                             Ob(K::train, -1, c.rampNear + 10, 40), Ob(K::block, 0, 16, 40),
+                                             Ob(K::block, 1, 16, 40)};
+    const Plan plan = planner.Best(InLane(0), kSpeed, track, {}, {}, {});
+    EXPECT_EQ(plan.survives, c.survives);
+    if (c.survives) EXPECT_EQ(plan.first, A::left) << ToString(plan.first);
+  }
 }
 
 // A sent swipe is counted on: the jump already on its way clears the barrier, so no
