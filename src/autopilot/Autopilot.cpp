@@ -75,6 +75,8 @@ Autopilot::Autopilot(Engine& engine, const TrackContent& content, AutopilotSetti
         return p;
       }()) {
   playing_ = settings_.playing;
+  jumpSeconds_ = content.reach.jumpSeconds;
+  powerJumpSeconds_ = content.reach.jumpSeconds * 1.2f;
 }
 
 Autopilot& Autopilot::Install(Engine& engine, const TrackContent& content, AutopilotSettings settings) {
@@ -232,7 +234,22 @@ RunnerNow Autopilot::ReadRunner(double now, const HeroController& hero) {
     r.glideLeft = std::min(1.f, std::fabs(off) / laneWidth) * content_.reach.laneSeconds;
   }
   const bool air = !hero.doneJumpHero || hero.checkFalling;
-  if (air && !wasAir_) airSince_ = now;
+  if (air && !wasAir_) {
+    airSince_ = now;
+    airFromY_ = p.y;
+    airIsJump_ = !hero.doneJumpHero;
+    airWithPower_ = Modules::usePower;
+  }
+  if (!air && wasAir_ && airIsJump_ && std::fabs(p.y - airFromY_) < 1.f) {
+    // A jump that came down where it left: its time is the jump's at this speed.
+    const float seconds = static_cast<float>(now - airSince_);
+    if (seconds > 0.3f && seconds < 2.f) {
+      float& learned = airWithPower_ ? powerJumpSeconds_ : jumpSeconds_;
+      learned = 0.6f * learned + 0.4f * seconds;
+    }
+  }
+  const float jumpSeconds = Modules::usePower ? powerJumpSeconds_ : jumpSeconds_;
+  planner_.SetJumpSeconds(jumpSeconds);
   if (hero.isDown && !wasRoll_) rollSince_ = now;
   wasAir_ = air;
   wasRoll_ = hero.isDown;
@@ -241,8 +258,7 @@ RunnerNow Autopilot::ReadRunner(double now, const HeroController& hero) {
     r.modeLeft = std::max(0.02f, content_.reach.rollSeconds - static_cast<float>(now - rollSince_));
   } else if (air) {
     r.mode = RunnerNow::Mode::air;
-    const float total =
-        hero.checkFalling && hero.doneJumpHero ? content_.reach.fallSeconds : content_.reach.jumpSeconds;
+    const float total = airIsJump_ ? jumpSeconds : content_.reach.fallSeconds;
     r.modeLeft = std::max(0.05f, total - static_cast<float>(now - airSince_));
   } else {
     roofSeen_ = p.y > 0.5f * kRoofHeight;
@@ -281,7 +297,9 @@ void Autopilot::Drive(double now, HeroController& hero) {
   double busyUntil = now;
   for (const Sent& s : sent_) {
     pending.push_back({s.action, static_cast<float>(s.at - now)});
-    busyUntil = std::max(busyUntil, s.at - kSwipeLatency + 0.11);
+    // Sent at s.at less the reaction and the latency; the next one waits as the plan did.
+    busyUntil = std::max(busyUntil, s.at - kSwipeLatency - settings_.reactionSeconds +
+                                        planner_.Settings().swipeSpacing - 0.01);
   }
   const float speed =
       content_.settings.numEditSpeed * Modules::speedGame * std::max(0.f, Modules::speedAddMoreUse);

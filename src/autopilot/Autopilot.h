@@ -103,6 +103,10 @@ class Autopilot : public EngineSystem {
   // The runner's own clock of its jump and roll, from what the autopilot saw.
   bool wasAir_ = false, wasRoll_ = false, roofSeen_ = false;
   double airSince_ = 0, rollSince_ = 0;
+  float airFromY_ = 0;
+  bool airIsJump_ = false, airWithPower_ = false;
+  // The jump's airborne time as seen in the last jumps, with and without super sneakers.
+  float jumpSeconds_ = 0, powerJumpSeconds_ = 0;
 
   StatusGame lastState_ = StatusGame::menu;
   bool inRun_ = false;

@@ -23,6 +23,10 @@ enum Flag : uint8_t {
 // roofs hits from the side (a glide into or out of its lane), though it runs up it
 // from the front.
 constexpr uint8_t kRampSide = 1;
+// The ramp's lane from its foot to a little past its top: the runner climbs behind the
+// slope and is not yet at roof height, so a glide there meets the train beside.
+constexpr uint8_t kRampClimb = 2;
+constexpr float kClimbSeconds = 0.3f;
 // A ramp's slope is below a runner's step over its first units.
 constexpr float kRampStep = 1.5f;
 
@@ -53,7 +57,15 @@ const char* ToString(AutopilotAction action) {
   return "none";
 }
 
-AutopilotPlanner::AutopilotPlanner(PlannerSettings settings) : settings_(settings) {
+AutopilotPlanner::AutopilotPlanner(PlannerSettings settings) : settings_(settings) { Resize(); }
+
+void AutopilotPlanner::SetJumpSeconds(float seconds) {
+  if (seconds <= 0 || seconds == settings_.reach.jumpSeconds) return;
+  settings_.reach.jumpSeconds = seconds;
+  Resize();
+}
+
+void AutopilotPlanner::Resize() {
   const float dt = settings_.step;
   auto steps = [dt](float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / dt - 1e-4f))); };
   steps_ = std::max(1, static_cast<int>(std::round(settings_.horizon / dt)));
@@ -106,11 +118,11 @@ Plan AutopilotPlanner::Best(const RunnerNow& runner, float trackSpeed,
       if (nearZ - closing * t1 <= reach && farZ - closing * t0 >= -reach) flags_[cell(k, lane)] |= f;
     }
   };
-  auto markSide = [&](int lane, float nearZ, float farZ, float closing, float reach) {
+  auto markSide = [&](int lane, float nearZ, float farZ, float closing, float reach, uint8_t f) {
     if (lane < -1 || lane > 1) return;
     for (int k = 1; k <= n; ++k) {
       const float t0 = static_cast<float>(k - 1) * dt, t1 = static_cast<float>(k) * dt;
-      if (nearZ - closing * t1 <= reach && farZ - closing * t0 >= -reach) sides_[cell(k, lane)] = kRampSide;
+      if (nearZ - closing * t1 <= reach && farZ - closing * t0 >= -reach) sides_[cell(k, lane)] |= f;
     }
   };
   for (const SeenObstacle& o : obstacles) {
@@ -124,7 +136,8 @@ Plan AutopilotPlanner::Best(const RunnerNow& runner, float trackSpeed,
         break;
       case ObstacleKind::ramp:
         mark(o.lane, o.nearZ, o.farZ, c, 0, kRamp | kSupport);
-        markSide(o.lane, o.nearZ + kRampStep, o.farZ, c, m);
+        markSide(o.lane, o.nearZ + kRampStep, o.farZ, c, m, kRampSide);
+        markSide(o.lane, o.nearZ, o.farZ + v * kClimbSeconds, c, 0, kRampClimb);
         break;
       case ObstacleKind::block:
       case ObstacleKind::moving: mark(o.lane, o.nearZ, o.farZ, c, m, kBlock); break;
@@ -249,13 +262,12 @@ Plan AutopilotPlanner::Best(const RunnerNow& runner, float trackSpeed,
         if (!Safe(a, md, roof) || !Safe(b, md, roof)) continue;
         // A jump is low just after the take-off and before the landing: a barrier then is hit.
         if (md == Mode::air && !roof && ((a | b) & kLow) && (air_ - cnt < lift_ || cnt < land_)) continue;
-        // Before the ramp lifts it: a glide at ground height meets the ramp's side; and on
-        // the ramp, below the roofs, a glide meets the side of the train beside.
-        // A jump never rises above a ramp's top, so it meets the ramp's side as well; a
-        // landing jump counts as on the ground here: it comes down beside the ramp.
+        // Below the roofs a glide meets a ramp's side (a jump never rises above a ramp's
+        // top); climbing a ramp, a glide meets the side of the train beside. A landing jump
+        // counts as on the ground: it comes down beside the ramp.
         const bool low = md != Mode::air || cnt < land_;
-        if (d != 0 &&
-            ((!roof0 && (sides_[cell(k, l - 1)] | sides_[cell(k, l + d - 1)])) || (low && (a & kRamp))))
+        const uint8_t side = sides_[cell(k, l - 1)] | sides_[cell(k, l + d - 1)];
+        if (d != 0 && ((!roof0 && (side & kRampSide)) || (low && (sides_[cell(k, l - 1)] & kRampClimb))))
           continue;
         float worth = from.worth;
         if (action != AutopilotAction::none && action != force) worth -= settings_.actionCost;

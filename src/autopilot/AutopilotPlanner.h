@@ -73,8 +73,10 @@ struct PlannerSettings {
   float landSeconds = 0.2f;
   /// Worth lost to a soft obstacle (a stumble brings the chaser closer).
   float stumbleCost = 30;
-  /// The shortest time from one swipe to the next (a swipe's gesture lasts 0.1 s).
-  float swipeSpacing = 0.12f;
+  /// The shortest time from one swipe to the next: a swipe's gesture lasts 0.1 s, and a
+  /// swipe sent while the runner still carries out the last one is queued by the runner
+  /// and acted on later, which the search does not follow.
+  float swipeSpacing = 0.25f;
   /// Worth lost per swipe, so that of two equal ways the calmer one wins.
   float actionCost = 0.05f;
 };
@@ -99,6 +101,8 @@ class AutopilotPlanner {
   /// The first step at which a new swipe may act, and its time from now: a plan's first
   /// swipe is due when its firstAt is this.
   int FirstStep() const;
+  /// The runner's airborne time of a jump, as seen in play (it falls faster at speed).
+  void SetJumpSeconds(float seconds);
   float FirstActionAt() const { return static_cast<float>(FirstStep()) * settings_.step; }
 
   /// The best way through what is ahead at trackSpeed (units per second): the one that lasts
@@ -115,6 +119,7 @@ class AutopilotPlanner {
     uint16_t firstStep;
   };
   int Index(int lane, int dir, int g, RunnerNow::Mode mode, int count, bool roof, int wait) const;
+  void Resize();
 
   PlannerSettings settings_;
   int lift_ = 1, land_ = 1, gap_ = 1;
