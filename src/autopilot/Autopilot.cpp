@@ -260,6 +260,12 @@ RunnerNow Autopilot::ReadRunner(double now, const HeroController& hero) {
     r.mode = RunnerNow::Mode::air;
     const float total = airIsJump_ ? jumpSeconds : content_.reach.fallSeconds;
     r.modeLeft = std::max(0.05f, total - static_cast<float>(now - airSince_));
+    // Carried up a ramp in the air, or at roof height over a train: it comes down on the roof.
+    if (p.y > kRoofHeight - 1.f)
+      for (const SeenObstacle& o : seen_.obstacles)
+        if ((o.kind == ObstacleKind::train || o.kind == ObstacleKind::ramp) && o.lane == r.lane &&
+            o.nearZ <= 0 && o.farZ >= 0)
+          roofSeen_ = true;
   } else {
     roofSeen_ = p.y > 0.5f * kRoofHeight;
   }

@@ -269,6 +269,8 @@ Plan AutopilotPlanner::Best(const RunnerNow& runner, float trackSpeed,
         const uint8_t side = sides_[cell(k, l - 1)] | sides_[cell(k, l + d - 1)];
         if (d != 0 && ((!roof0 && (side & kRampSide)) || (low && (sides_[cell(k, l - 1)] & kRampClimb))))
           continue;
+        // A ramp is run up: a jump flies into the front of the train behind it, a roll meets the slope.
+        if (md != Mode::run && (sides_[cell(k, l - 1)] & kRampClimb)) continue;
         float worth = from.worth;
         if (action != AutopilotAction::none && action != force) worth -= settings_.actionCost;
         if (!roof && md != Mode::air && ((a | b) & kSoft)) worth -= settings_.stumbleCost;
