@@ -128,6 +128,15 @@ void Autopilot::EndAttract() {
 
 void Autopilot::BeginFrame() {
   const double now = engine_.UnscaledTime();
+  // The autopilot never presses a key: one pressed in the last frame is the player's.
+  if (playing_) {
+    const Input& input = engine_.GetInput();
+    for (int k = 0; k <= static_cast<int>(KeyCode::F3); ++k)
+      if (input.GetKeyDown(static_cast<KeyCode>(k))) {
+        HandBack();
+        return;
+      }
+  }
   if (!playing_) {
     if (settings_.trace && engine_.FrameCount() % 60 == 0)
       if (PageMainGame* page = PageMainGame::Find())

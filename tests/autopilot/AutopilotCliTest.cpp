@@ -46,8 +46,8 @@ std::string Progress() {
 }
 
 // Attract mode is off headless unless asked; asked, it starts after 30 s on the main
-// screen, and a quick death (a slow reaction) brings the main screen back with the
-// player's progress as it was.
+// screen, and a key of the player's brings the main screen back with the player's
+// progress as it was.
 TEST_F(AutopilotCliTest, AttractRunStartsByItselfAndKeepsNothing) {
   FinishFirstRun();
   std::string before;
@@ -59,12 +59,15 @@ TEST_F(AutopilotCliTest, AttractRunStartsByItselfAndKeepsNothing) {
   const Json idle = Launch(close, 45);
   EXPECT_LT(When(idle, "start"), 0) << idle.Dump(2);
 
-  const Json attract = Launch(close, 90, "--attract --reaction-time 2 ");
+  const Json attract = Launch(close + "70 key space\n", 80, "--attract ");
   const double start = When(attract, "start");
   EXPECT_GE(start, 35) << attract.Dump(2);
-  EXPECT_TRUE(Reached(attract, "over")) << attract.Dump(2);
+  EXPECT_LT(start, 40) << attract.Dump(2);
   EXPECT_EQ(LastState(attract), "menu");
   EXPECT_EQ(attract.Get("page")->AsString(), "containMainGame");
+  // It played: the run's score and coins are in memory until the main screen comes back.
+  EXPECT_GE(attract.Get("autopilot")->Get("runs")->AsNumber(), 1);
+  EXPECT_GT(attract.Get("autopilot")->Get("longestRunSeconds")->AsNumber(), 20);
   std::string after;
   EditStore([&] { after = Progress(); });
   EXPECT_EQ(after, before);
