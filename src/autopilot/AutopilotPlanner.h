@@ -69,7 +69,7 @@ struct PlannerSettings {
   /// Depth added around every obstacle on both sides, against the model's error.
   float margin = 0.6f;
   /// The first and last part of a jump, too low to clear a barrier.
-  float liftSeconds = 0.1f;
+  float liftSeconds = 0.2f;
   float landSeconds = 0.2f;
   /// Worth lost to a soft obstacle (a stumble brings the chaser closer).
   float stumbleCost = 30;
