@@ -4,6 +4,7 @@
 #   - game code (core/ runner/ track/ store/ online/ i18n/ dialogs/ ads/ content/)
 #     includes a front-end header (app/);
 #   - core/ includes content/ (the content builders sit above the game state);
+#   - other game code includes autopilot/ (the autopilot plays the game from above);
 #   - game code includes a library header that only the engine wraps (SDL, GL,
 #     Bullet, curl, SQLite, ...).
 # Quoted includes are resolved as the compiler does: next to the including file
@@ -28,7 +29,7 @@ sources() { find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o
   sources | xargs -r grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' || true
 } | LC_ALL=C awk '
 BEGIN {
-  split("core runner track store online i18n dialogs ads content", g, " ")
+  split("core runner track store online i18n dialogs ads content autopilot", g, " ")
   for (i in g) layer[g[i]] = "game"
   layer["platform"] = "engine"
   layer["app"] = "frontend"
@@ -95,6 +96,8 @@ function report(msg) {
     report("game code includes a front-end header (" resolved ")")
   else if (from == "core" && to == "content")
     report("core/ includes a content builder (" resolved ")")
+  else if (to == "autopilot" && from != "autopilot" && layer[from] == "game")
+    report("game code includes the autopilot, which sits above it (" resolved ")")
 }
 END {
   if (problems) {

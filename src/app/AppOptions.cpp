@@ -99,6 +99,12 @@ std::string AppUsage() {
              "  --date D           the device's date and time at the start of a headless or screenshot\n"
              "                     run, YYYY-MM-DDThh:mm:ss (default 2026-06-01T12:00:00); the clock then\n"
              "                     follows the game's time\n"
+             "  --autopilot        the game plays itself (headless or in a window, where a touch or a key\n"
+             "                     hands it to the player); the report gains its runs and deaths\n"
+             "  --attract          after 30 s on the main screen without input the game plays a run by\n"
+             "                     itself until touched, on progress that is not kept (on in a window;\n"
+             "                     headless only with this option); --no-attract turns it off\n"
+             "  --reaction-time S  the autopilot's reaction time, 0 to 2 seconds (default 0.15)\n"
              "  --help             show this text\n") +
          ServiceSettings::OptionsUsage();
 }
@@ -180,6 +186,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!value(v)) return std::nullopt;
       if (!InRange(v, o.after, 0, kMaxSeconds)) return bad(v, "a number of seconds from 0 to 604800");
       o.afterGiven = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--attract" || a == "--no-attract") {
+      o.attract = a == "--attract";
+      o.attractGiven = true;
+    } else if (a == "--reaction-time") {
+      if (!value(v)) return std::nullopt;
+      if (!InRange(v, o.reactionSeconds, 0, 2)) return bad(v, "a number of seconds from 0 to 2");
     } else if (ServiceSettings::IsOption(a)) {
       if (!value(v)) return std::nullopt;
       if (!ServiceSettings::ApplyOption(o.services, a, v, error)) return std::nullopt;

@@ -39,6 +39,13 @@ struct AppOptions {
   std::string screenshotFile;
   double after = 0;
   bool afterGiven = false;
+  /// The autopilot plays from the start; attract: it plays by itself after 30 s on the
+  /// main screen without input (on in a window, off headless unless asked).
+  bool autopilot = false;
+  bool attract = false;
+  bool attractGiven = false;
+  /// The autopilot's reaction time in seconds.
+  double reactionSeconds = 0.15;
   ServiceSettings services = ServiceSettings::FromEnvironment();
   /// The device's date and time at the start of a headless or screenshot run (--date).
   std::optional<DateTime> clockStart;

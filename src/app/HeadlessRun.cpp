@@ -7,12 +7,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
 #include "app/InputScript.h"
+#include "autopilot/Autopilot.h"
 #include "content/GameBoot.h"
 #include "platform/Device.h"
+#include "content/track/TrackStage.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/PlayerPrefs.h"
@@ -68,6 +71,17 @@ class ReportFile {
 
 }  // namespace
 
+Autopilot* InstallAutopilot(Engine& engine, const AppOptions& options, bool headless) {
+  AutopilotSettings settings;
+  settings.playing = options.autopilot;
+  // Scripted headless runs stay as their scripts make them unless asked.
+  settings.attract = options.attractGiven ? options.attract : !headless;
+  settings.reactionSeconds = static_cast<float>(options.reactionSeconds);
+  settings.trace = std::getenv("ZORVIK_AUTOPILOT_TRACE") != nullptr;
+  if (!settings.playing && !settings.attract) return nullptr;
+  return &Autopilot::Install(engine, TrackStage::GameContent(), settings);
+}
+
 int RunHeadless(const AppOptions& options, RunHooks* hooks) {
   std::vector<ScriptEvent> script;
   if (!options.inputFile.empty()) {
@@ -110,6 +124,7 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
     return 1;
   }
   BootGame(engine, game);
+  Autopilot* autopilot = InstallAutopilot(engine, options, options.headless);
 
   const float frame = static_cast<float>(1.0 / options.fps);
   // A screenshot shows the frame at --after: at least one frame has run.
@@ -136,6 +151,7 @@ int RunHeadless(const AppOptions& options, RunHooks* hooks) {
   report.Set("frames", engine.FrameCount());
   report.Set("fixedSteps", engine.FixedStepCount());
   AddGameReport(report);
+  if (autopilot) autopilot->AddReport(report);
   PlayerPrefs::Save();
   if (!options.headless && options.reportFile.empty()) return 0;
   const std::string text = report.Dump(2) + "\n";

@@ -8,6 +8,7 @@
 
 namespace zk {
 
+class Autopilot;
 class Engine;
 
 /// What a front end adds to a fixed-time run (the screenshot's renderer).
@@ -22,6 +23,10 @@ class RunHooks {
   /// After the last frame; false makes the run fail with error.
   virtual bool AfterRun(Engine& /*engine*/, std::string& /*error*/) { return true; }
 };
+
+/// The autopilot the options ask for (--autopilot, attract mode: on in a window, off
+/// headless unless --attract), installed in the engine; null when none is asked for.
+Autopilot* InstallAutopilot(Engine& engine, const AppOptions& options, bool headless);
 
 /// Runs the game at a fixed frame time for --seconds (or up to --after with a
 /// screenshot); returns the process exit code. The report is written when

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/HeadlessRun.h"
 #include "app/InputScript.h"
+#include "autopilot/Autopilot.h"
 #include "content/GameBoot.h"
 #include "platform/Clipboard.h"
 #include "platform/Device.h"
@@ -67,12 +69,17 @@ int RunWindow(const AppOptions& options) {
   renderer.SetOverlaySource([&](OverlayDrawList& list, int, int) { interface.Fill(engine, list); });
   engine.AddSystem<RenderSystem>(renderer, window);
   BootGame(engine, game);
+  Autopilot* autopilot = InstallAutopilot(engine, options, false);
 
   // Real frame times, capped so that a stall (a dragged window) is not one giant step.
   constexpr double kLongestFrame = 0.25;
   double last = Window::Clock();
   double frame = 1.0 / window.RefreshRate();
-  while (window.PumpEvents(engine.GetInput(), engine.UnscaledTime()) && !DesktopQuitRequested()) {
+  for (;;) {
+    // A touch or key of the player's own (any event the window posts) takes control back.
+    const long long posted = engine.GetInput().PostedCount();
+    if (!window.PumpEvents(engine.GetInput(), engine.UnscaledTime()) || DesktopQuitRequested()) break;
+    if (autopilot && engine.GetInput().PostedCount() != posted) autopilot->HandBack();
     const double now = Window::Clock();
     const double dt = std::clamp(now - last, 0.0, kLongestFrame);
     last = now;

@@ -9,6 +9,7 @@
 #include "track/ChangeHeightFog.h"
 #include "i18n/AllLanguages.h"
 #include "platform/Ads.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -88,6 +89,7 @@ void PageMainGame::Start() {
 
 void PageMainGame::Update() {
   Engine& engine = Engine::Current();
+  CountIdle();
   if (engine.TimeScale() == 0) {
     // Paused: a press held across the pause must not turn into a swipe.
     firstSwipe = false;
@@ -103,6 +105,17 @@ void PageMainGame::Update() {
       ButtonSettingClick();
   }
   if (mesAniStart) RunStartAnimation();
+}
+
+void PageMainGame::CountIdle() {
+  const Input& input = Engine::Current().GetInput();
+  bool touched = !input.PointerEvents().empty() || !input.ClickRequests().empty();
+  for (int k = 0; k <= static_cast<int>(KeyCode::F3) && !touched; ++k)
+    touched = input.GetKey(static_cast<KeyCode>(k)) || input.GetKeyUp(static_cast<KeyCode>(k));
+  if (touched || Modules::statusGame != StatusGame::menu || !SceneOps::IsShown(containMainGame))
+    idleSeconds = 0;
+  else
+    idleSeconds += Time::UnscaledDeltaTime();
 }
 
 // ---------------------------------------------------------------- run flow

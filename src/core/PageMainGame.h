@@ -63,6 +63,10 @@ class PageMainGame : public Behaviour {
 
   int oldValueSkis = 0, oldValueKeys = 0;
 
+  /// Seconds the main screen has shown its menu without a touch, a click or a key (the
+  /// attract timer).
+  float idleSeconds = 0;
+
   // ---- start animation ----
   bool mesAniStart = false;
   float timeAniStart = 1.0f;
@@ -150,6 +154,7 @@ class PageMainGame : public Behaviour {
  private:
   HeroController* Runner() const;
   void RunStartAnimation();
+  void CountIdle();
   /// Current pointer position in screen pixels.
   Vector2 PointerPosition() const;
   void OpenDialog(const Ref<GameObject>& box);

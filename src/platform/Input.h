@@ -44,6 +44,8 @@ class Input {
   void PostDoubleTap(double atTime);
   void PostTap(Vector2 screenPos, double atTime);
   bool HasPending() const { return !queue_.empty(); }
+  /// Events posted so far (a front end tells its own from others' by it).
+  long long PostedCount() const { return seq_; }
 
   // --- engine ---
   /// Moves every event due at or before now into this frame.

@@ -49,6 +49,12 @@ void PlayerPrefs::SetBackend(std::unique_ptr<PreferenceBackend> backend) {
 
 PreferenceBackend& PlayerPrefs::Backend() { return *Slot(); }
 
+std::unique_ptr<PreferenceBackend> PlayerPrefs::ExchangeBackend(std::unique_ptr<PreferenceBackend> backend) {
+  std::unique_ptr<PreferenceBackend> previous = std::move(Slot());
+  Slot() = backend ? std::move(backend) : MakeMemoryPreferences();
+  return previous;
+}
+
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
   auto v = Slot()->GetString(key);
   return v ? *v : std::string(def);

@@ -38,6 +38,8 @@ struct PlayerPrefs {
   /// Installs the backend (the previous one is flushed and dropped).
   static void SetBackend(std::unique_ptr<PreferenceBackend> backend);
   static PreferenceBackend& Backend();
+  /// Installs the backend and hands the previous one back, unflushed and still open.
+  static std::unique_ptr<PreferenceBackend> ExchangeBackend(std::unique_ptr<PreferenceBackend> backend);
 
   /// The stored string, or def when the key is absent or holds an integer.
   static std::string GetString(std::string_view key, std::string_view def = "");

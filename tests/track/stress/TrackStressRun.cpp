@@ -7,7 +7,11 @@
 // (drawn from --seed); crashes are continued for keys a few times, then declined,
 // and the next run starts from the page after the run.
 //
-// In both, a stuck-run detector watches every frame: in play, not paused, the
+// --autopilot: the runner plays for real under the autopilot, which continues for keys
+// while it has them and starts the next run from the pages after a run; its runs,
+// deaths (each with its segment and obstacle) and top speed are printed.
+//
+// In all, a stuck-run detector watches every frame: in play, not paused, the
 // score must grow within every 2 s of game time. TRACK_STRESS_TRACE=1 in the
 // environment logs every change of the game state with the runner's state.
 
@@ -19,6 +23,8 @@
 #include <string>
 
 #include "ads/HouseAdsLayer.h"
+#include "autopilot/Autopilot.h"
+#include "content/track/TrackStage.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
 #include "core/SceneOps.h"
@@ -196,9 +202,10 @@ class RandomPlayer {
 int main(int argc, char** argv) {
   double minutes = 10;
   uint64_t seed = 1;
-  bool randomInput = false;
+  bool randomInput = false, autopilot = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--random-input") == 0) randomInput = true;
+    if (std::strcmp(argv[i], "--autopilot") == 0) autopilot = true;
     if (i + 1 >= argc) continue;
     if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
     if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
@@ -209,7 +216,7 @@ int main(int argc, char** argv) {
   config.seed = seed;
   zk::Engine engine(config);
   zk::TrackRun::Options options;
-  options.playRunner = randomInput;
+  options.playRunner = randomInput || autopilot;
   zk::TrackRun run(engine, options);
   std::string error;
   if (!run.Start(error)) {
@@ -217,6 +224,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   RandomPlayer player(engine, seed);
+  zk::Autopilot* pilot = nullptr;
+  if (autopilot) {
+    zk::AutopilotSettings settings;
+    settings.playing = true;
+    pilot = &zk::Autopilot::Install(engine, zk::TrackStage::GameContent(), settings);
+  }
   StuckDetector detector;
   int problems = 0;
   const long long frames = static_cast<long long>(minutes * 60 * 60);
@@ -238,7 +251,14 @@ int main(int argc, char** argv) {
   const zk::TrackRun::Stats& s = run.GetStats();
   std::printf("frames=%lld\nplay_seconds=%.1f\nrecycles=%lld\n", s.frames,
               static_cast<double>(s.frames) / 60.0, s.recycles);
-  if (!randomInput)
+  if (pilot) {
+    for (const zk::Autopilot::Death& d : pilot->Deaths())
+      std::printf("death: t=%.2fs run %d at %.1fs: %s in %s segment %s %s (speedGame %.3f)\n", d.time, d.run,
+                  d.runSeconds, d.kind.c_str(), d.scene.c_str(), d.segment.c_str(), d.obstacle.c_str(),
+                  static_cast<double>(d.speedGame));
+    std::printf("runs=%d\ndeaths=%zu\nlongest_run_seconds=%.1f\nmax_speed=%.3f\n", pilot->Runs(),
+                pilot->Deaths().size(), pilot->LongestRunSeconds(), static_cast<double>(pilot->MaxSpeed()));
+  } else if (!randomInput)
     std::printf("flights=%d\nbonus_roads=%d\ncrashes=%d\n", s.flights, s.bonusRoads, s.crashes);
   else
     std::printf("actions=%lld\ncontinues=%d\nruns=%d\nin_play_seconds=%.1f\n", player.Actions(),
