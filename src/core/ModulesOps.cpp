@@ -38,8 +38,9 @@ void Modules::SetLayer(GameObject& parent, std::string_view layerName, bool incl
   for (Transform* c : parent.transform.Children()) SetLayer(c->gameObject(), layerName, true);
 }
 
-GameObject* Modules::SetModelUseItem(GameObject* tran, const std::string& codeBody, const Ref<GameObject>& itemAdd,
-                                     const std::string& nameItem, bool autoScale) {
+GameObject* Modules::SetModelUseItem(GameObject* tran, const std::string& codeBody,
+                                     const Ref<GameObject>& itemAdd, const std::string& nameItem,
+                                     bool autoScale) {
   if (!tran || !itemAdd) return nullptr;
   const ItemAddHero* table = itemAdd->GetComponent<ItemAddHero>();
   if (!table) return nullptr;
@@ -60,7 +61,8 @@ GameObject* Modules::SetModelUseItem(GameObject* tran, const std::string& codeBo
   copy->transform.SetParent(&bone->transform, true);
   copy->transform.SetLocalPosition(entry->localPoint);
   copy->transform.SetLocalEulerAngles(entry->localAngle);
-  if (autoScale) copy->transform.SetLocalScale(Vector3::Scale(copy->transform.LocalScale(), entry->localScale));
+  if (autoScale)
+    copy->transform.SetLocalScale(Vector3::Scale(copy->transform.LocalScale(), entry->localScale));
   return copy;
 }
 
@@ -94,16 +96,19 @@ void Modules::ShowMessageBonusRoad(int typeMessage) {
   if (!panelTextEffectBonus) return;
   panelTextEffectBonus->SetActive(true);
   // Child 1 holds the two lines; each line's gradient ends in orange.
-  Transform* lines =
-      panelTextEffectBonus->transform.ChildCount() > 1 ? panelTextEffectBonus->transform.GetChild(1) : nullptr;
+  Transform* lines = panelTextEffectBonus->transform.ChildCount() > 1
+                         ? panelTextEffectBonus->transform.GetChild(1)
+                         : nullptr;
   const Texts* texts[2] = {&AllLanguages::playBonus, &AllLanguages::playRoad};
   for (int i = 0; lines && i < 2 && i < lines->ChildCount(); ++i) {
     GameObject& line = lines->GetChild(i)->gameObject();
-    if (auto* gradient = line.GetComponent<Gradient>()) gradient->SetEndColor(Color::FromBytes(255, 150, 0, 255));
+    if (auto* gradient = line.GetComponent<Gradient>())
+      gradient->SetEndColor(Color::FromBytes(255, 150, 0, 255));
     SceneOps::SetFont(&line, false);
     SceneOps::SetText(&line, Tr(*texts[i]));
   }
-  if (auto* animator = panelTextEffectBonus->GetComponent<Animator>()) animator->Play("TextEffectBonusRoadRun");
+  if (auto* animator = panelTextEffectBonus->GetComponent<Animator>())
+    animator->Play("TextEffectBonusRoadRun");
 }
 
 void Modules::SetAllowHoverbike(bool valueSet) {
@@ -135,13 +140,21 @@ void Modules::UpdateValueSensitivity() {
 namespace zk {
 
 void Modules::ClearAroundRunner(Vector3 center, float radius, bool resetBarriers) {
+  // The obstacle the runner stands on (a train roof) stays: hiding it would drop the
+  // runner just saved, on a bridge through the gap between the rails.
+  GameObject* standingOn = nullptr;
+  RaycastHit below;
+  if (Physics::Raycast(center + Vector3{0, 0.5f, 0}, Vector3{0, -1, 0}, below, 8.0f,
+                       LayerMask::GetMask({"KVL-Barrier", "KVL-Terrain"}), QueryTriggerInteraction::Ignore))
+    if (auto* b = below.collider->gameObject().GetComponent<BarrierInformation>())
+      standingOn = &b->ParentBarrier();
   // Collect first: hiding an object takes its colliders out of the world.
   std::vector<GameObject*> barriers, pickups;
   for (Collider* c :
        Physics::OverlapSphere(center, radius, Physics::AllLayers, QueryTriggerInteraction::Collide)) {
     GameObject& o = c->gameObject();
     if (auto* b = o.GetComponent<BarrierInformation>()) {
-      if (!b->neverDestroy) barriers.push_back(&b->ParentBarrier());
+      if (!b->neverDestroy && &b->ParentBarrier() != standingOn) barriers.push_back(&b->ParentBarrier());
     } else if (auto* item = o.GetComponent<ItemInformation>()) {
       const TypeItems t = item->typeItem;
       if (t != TypeItems::nextGate && t != TypeItems::startTunner && t != TypeItems::endTunner)

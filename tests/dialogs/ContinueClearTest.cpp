@@ -89,5 +89,21 @@ TEST_F(ContinueClear, ClearsObstaclesAndPickupsInRangeButKeepsGatesTunnelMarkers
   EXPECT_FALSE(driving->startNow) << "a cleared moving obstacle stops for the rest of its pass";
 }
 
+// A runner that crashed on a train roof keeps the roof under it: hiding it would drop
+// the runner it just paid to save, on a bridge through the gap between the rails.
+TEST_F(ContinueClear, KeepsTheObstacleTheRunnerStandsOn) {
+  GameObject* under = engine.CreateObject("Wagon");
+  under->transform.SetPosition({0, 0, 0});
+  GameObject* roof = Obstacle(0, false, under);
+  roof->transform.SetPosition({0, 1.5f, 0});
+  roof->GetComponent<BoxCollider>()->SetSize({2.5f, 3, 12});
+  GameObject* ahead = Obstacle(10);
+  Modules::mainCharacter->transform.SetPosition({0, 3.0f, 0});
+  engine.Step(0.02f);
+  ASSERT_TRUE(Modules::HandleReborn());
+  EXPECT_TRUE(under->ActiveSelf()) << "the wagon under the runner";
+  EXPECT_FALSE(ahead->ActiveSelf()) << "the obstacle it crashed into";
+}
+
 }  // namespace
 }  // namespace zk::test
