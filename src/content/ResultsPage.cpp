@@ -13,8 +13,10 @@
 #include "platform/GameObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace zk {
@@ -35,7 +37,9 @@ GameObject& Row(const std::string& name, Transform* parent) {
   Panel("Avatar", &row.transform(), Anchor::Left, {40, 0}, {36, 36}, Color::White(),
         Picture::Solid("AvatarNone", 4, 4, Color::FromBytes(190, 196, 214)));
   Label("Index", &row.transform(), Anchor::Left, {8, 0}, {30, 36}, "1", 20, kRowText);
-  Label("Name", &row.transform(), Anchor::Left, {90, 0}, {210, 36}, "", 20, kRowText, true);
+  // Names come from other players: shown as typed, never read as colour marks.
+  Label("Name", &row.transform(), Anchor::Left, {90, 0}, {210, 36}, "", 20, kRowText, true)
+      .SetSupportRichText(false);
   Label("Score", &row.transform(), Anchor::Right, {-10, 0}, {120, 36}, "0", 20, kRowText);
   return row.gameObject();
 }
@@ -130,6 +134,13 @@ Ref<GameObject> BuildResultsPage() {
       if (Transform* name = mine.transform.Find("Name")) page->textNoName = &name->gameObject();
       if (Transform* score = mine.transform.Find("Score")) page->fbScore = &score->gameObject();
     } else {
+      // The list scrolls inside its board: rows past its edges are neither drawn nor
+      // pressed, and a drag anywhere on it (between rows too) moves it.
+      parent.gameObject().AddComponent<RectMask2D>();
+      Image* dragArea = parent.gameObject().AddComponent<Image>();
+      dragArea->SetColor(Color(0, 0, 0, 0));
+      auto* scroll = parent.gameObject().AddComponent<ScrollRect>();
+      scroll->horizontal = false;
       // Copies come from templates, so the list and its rows are built as runs of one.
       const std::string name = std::string("listTemp") + (t.parent + 10);
       GameObject* temp = Engine::Current().Instantiate(MakePrefab(name, [name] { return ListPanel(name); }),
