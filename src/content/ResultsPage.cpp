@@ -8,15 +8,14 @@
 #include "core/EffectUpScore.h"
 #include "i18n/AllLanguages.h"
 #include "i18n/TextLoading.h"
+#include "online/ListScroll.h"
 #include "online/PageAchievement.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace zk {
@@ -134,13 +133,8 @@ Ref<GameObject> BuildResultsPage() {
       if (Transform* name = mine.transform.Find("Name")) page->textNoName = &name->gameObject();
       if (Transform* score = mine.transform.Find("Score")) page->fbScore = &score->gameObject();
     } else {
-      // The list scrolls inside its board: rows past its edges are neither drawn nor
-      // pressed, and a drag anywhere on it (between rows too) moves it.
-      parent.gameObject().AddComponent<RectMask2D>();
-      Image* dragArea = parent.gameObject().AddComponent<Image>();
-      dragArea->SetColor(Color(0, 0, 0, 0));
-      auto* scroll = parent.gameObject().AddComponent<ScrollRect>();
-      scroll->horizontal = false;
+      // The list scrolls inside its board.
+      MakeScrollableList(parent.gameObject());
       // Copies come from templates, so the list and its rows are built as runs of one.
       const std::string name = std::string("listTemp") + (t.parent + 10);
       GameObject* temp = Engine::Current().Instantiate(MakePrefab(name, [name] { return ListPanel(name); }),

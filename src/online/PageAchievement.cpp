@@ -8,6 +8,7 @@
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "i18n/TextLoading.h"
+#include "online/ListScroll.h"
 #include "online/ScoreExchanges.h"
 #include "platform/Ads.h"
 #include "platform/Engine.h"
@@ -39,10 +40,6 @@ GameObject* Child(GameObject* object, std::string_view path) {
   Transform* t = object ? object->transform.Find(path) : nullptr;
   return t ? &t->gameObject() : nullptr;
 }
-
-// How far a row's lower edge lies below the top of its list (rows hang from the top
-// of "Content", which hangs from the top of the list panel).
-float DepthBelowTop(const RectTransform& row) { return -(row.AnchoredPosition().y + row.Rect().y); }
 
 void ShowLoading(const Ref<GameObject>& panel) {
   SceneOps::Show(panel, true);
@@ -181,7 +178,6 @@ void PageAchievement::BuildList(Tab tab, const std::vector<ScoreRow>& rows) {
   if (!first) return;
   const Vector2 origin = RectTransform::Of(*first).AnchoredPosition();
   const std::string best = Whole(Modules::totalScore);
-  float listHeight = 0;  // the lowest row's lower edge below the panel's top
   for (const ScoreRow& row : rows) {
     const int i = row.rank - 1;
     GameObject* item = first;
@@ -206,19 +202,14 @@ void PageAchievement::BuildList(Tab tab, const std::vector<ScoreRow>& rows) {
         if (slot < avatars_[tab].size()) avatars_[tab][slot] = picture;
       }));
     }
-    listHeight = std::max(listHeight, DepthBelowTop(RectTransform::Of(*item)));
     if (ownLine_[tab] < 0 && row.name == Modules::fbName && row.score == best) {
       ownLine_[tab] = i;
       ownRow_[tab] = item;
     }
     if (tab == World && rank_ == 0 && row.name == Modules::fbName && row.score == best) rank_ = row.rank;
   }
-  // The panel spans every row, so a scroll view over it knows how far the list goes.
-  RectTransform& panelRect = RectTransform::Of(*panel);
-  panelRect.SetSizeDelta({panelRect.SizeDelta().x, std::max(panelRect.SizeDelta().y, listHeight + 2)});
   panel->transform.SetLocalPosition(pointList[tab]);
-  if (auto* scroll = parentList[tab] ? parentList[tab]->GetComponent<ScrollRect>() : nullptr)
-    scroll->SetContent(&panelRect);
+  AttachScrollableList(parentList[tab], *panel);
   ScrollToStart(tab);
   SceneOps::Show(panelLoading[tab], false);
 }
@@ -232,7 +223,7 @@ void PageAchievement::ScrollToStart(Tab tab) {
   float down = 0;
   if (GameObject* own = ownRow_[tab]) {
     // The own row's lower edge against the visible height; it ends up a row above the edge.
-    const float rowBottom = DepthBelowTop(RectTransform::Of(*own));
+    const float rowBottom = RowDepth(RectTransform::Of(*own));
     const float view = scroll->Viewport()->Rect().height;
     const float listHeight = RectTransform::Of(*panel).Rect().height;
     if (rowBottom > view) down = std::min(rowBottom - view + rowSpacing, std::max(0.f, listHeight - view));
