@@ -8,6 +8,7 @@
 #include "core/SceneOps.h"
 #include "i18n/AllLanguages.h"
 #include "i18n/TextLoading.h"
+#include "online/ListScroll.h"
 #include "online/MessageNetwork.h"
 #include "online/MessageRoom.h"
 #include "platform/Engine.h"
@@ -33,7 +34,8 @@ GameObject& Row(const std::string& name, Transform* parent) {
   Panel("Avatar", &row.transform(), Anchor::Left, {36, 0}, {36, 36}, Color::White(),
         Picture::Solid("AvatarNone", 4, 4, Color::FromBytes(190, 196, 214)));
   Label("Index", &row.transform(), Anchor::Left, {6, 0}, {28, 36}, "1", 20, kRowText);
-  Label("Name", &row.transform(), Anchor::Left, {80, 0}, {190, 36}, "", 20, kRowText, true);
+  Label("Name", &row.transform(), Anchor::Left, {80, 0}, {190, 36}, "", 20, kRowText, true)
+      .SetSupportRichText(false);  // other players' names, shown as typed
   Label("Score", &row.transform(), Anchor::Right, {-8, 0}, {100, 36}, "0", 20, kRowText);
   return row.gameObject();
 }
@@ -89,6 +91,7 @@ void BuildNetworkDialog(PageMainGame& page) {
   network->panelRanking = &tabB.gameObject();
   RectTransform& listB = Element("contentFullB", &tabB.transform(), Anchor::Top, {0, -80}, {380, 380});
   network->contentFullB = &listB.gameObject();
+  MakeScrollableList(listB.gameObject());  // a long ranking scrolls inside its box
   network->pointListMultiPlayer = {0, 0, 0};
   GameObject* temp = Engine::Current().Instantiate(
       MakePrefab(

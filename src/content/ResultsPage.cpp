@@ -8,6 +8,7 @@
 #include "core/EffectUpScore.h"
 #include "i18n/AllLanguages.h"
 #include "i18n/TextLoading.h"
+#include "online/ListScroll.h"
 #include "online/PageAchievement.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -35,7 +36,9 @@ GameObject& Row(const std::string& name, Transform* parent) {
   Panel("Avatar", &row.transform(), Anchor::Left, {40, 0}, {36, 36}, Color::White(),
         Picture::Solid("AvatarNone", 4, 4, Color::FromBytes(190, 196, 214)));
   Label("Index", &row.transform(), Anchor::Left, {8, 0}, {30, 36}, "1", 20, kRowText);
-  Label("Name", &row.transform(), Anchor::Left, {90, 0}, {210, 36}, "", 20, kRowText, true);
+  // Names come from other players: shown as typed, never read as colour marks.
+  Label("Name", &row.transform(), Anchor::Left, {90, 0}, {210, 36}, "", 20, kRowText, true)
+      .SetSupportRichText(false);
   Label("Score", &row.transform(), Anchor::Right, {-10, 0}, {120, 36}, "0", 20, kRowText);
   return row.gameObject();
 }
@@ -130,6 +133,8 @@ Ref<GameObject> BuildResultsPage() {
       if (Transform* name = mine.transform.Find("Name")) page->textNoName = &name->gameObject();
       if (Transform* score = mine.transform.Find("Score")) page->fbScore = &score->gameObject();
     } else {
+      // The list scrolls inside its board.
+      MakeScrollableList(parent.gameObject());
       // Copies come from templates, so the list and its rows are built as runs of one.
       const std::string name = std::string("listTemp") + (t.parent + 10);
       GameObject* temp = Engine::Current().Instantiate(MakePrefab(name, [name] { return ListPanel(name); }),

@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "core/SceneOps.h"
+#include "online/ListScroll.h"
 #include "online/ScoreExchanges.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -124,6 +125,7 @@ void MessageNetwork::BuildList(const std::vector<ScoreRow>& rows) {
     }
   }
   panel->transform.SetLocalPosition(pointListMultiPlayer);
+  AttachScrollableList(contentFullB, *panel);
   SceneOps::Show(loadingTextB, false);
   SceneOps::Show(contentFullB, true);
 }

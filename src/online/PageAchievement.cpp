@@ -1,5 +1,6 @@
 #include "online/PageAchievement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CurrentText.h"
@@ -7,6 +8,7 @@
 #include "core/Modules.h"
 #include "core/SceneOps.h"
 #include "i18n/TextLoading.h"
+#include "online/ListScroll.h"
 #include "online/ScoreExchanges.h"
 #include "platform/Ads.h"
 #include "platform/Engine.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "runner/HeroController.h"
 #include "track/ShadowFixed.h"
 
@@ -161,6 +164,8 @@ void PageAchievement::BuildList(Tab tab, const std::vector<ScoreRow>& rows) {
   }
   if (!listTemp[tab]) return;
   avatars_[tab].clear();
+  ownLine_[tab] = -1;
+  ownRow_[tab].Reset();
   if (tab == World) rank_ = 0;  // the newest world list decides the player's place
   if (GameObject* old = panelTop_[tab]) Engine::Current().Destroy(old);
   GameObject* panel =
@@ -172,6 +177,7 @@ void PageAchievement::BuildList(Tab tab, const std::vector<ScoreRow>& rows) {
   GameObject* first = Child(content, "Item");
   if (!first) return;
   const Vector2 origin = RectTransform::Of(*first).AnchoredPosition();
+  const std::string best = Whole(Modules::totalScore);
   for (const ScoreRow& row : rows) {
     const int i = row.rank - 1;
     GameObject* item = first;
@@ -196,16 +202,39 @@ void PageAchievement::BuildList(Tab tab, const std::vector<ScoreRow>& rows) {
         if (slot < avatars_[tab].size()) avatars_[tab][slot] = picture;
       }));
     }
-    if (tab == World && rank_ == 0 && row.name == Modules::fbName && row.score == Whole(Modules::totalScore))
-      rank_ = row.rank;
+    if (ownLine_[tab] < 0 && row.name == Modules::fbName && row.score == best) {
+      ownLine_[tab] = i;
+      ownRow_[tab] = item;
+    }
+    if (tab == World && rank_ == 0 && row.name == Modules::fbName && row.score == best) rank_ = row.rank;
   }
   panel->transform.SetLocalPosition(pointList[tab]);
+  AttachScrollableList(parentList[tab], *panel);
+  ScrollToStart(tab);
   SceneOps::Show(panelLoading[tab], false);
+}
+
+void PageAchievement::ScrollToStart(Tab tab) {
+  auto* scroll = parentList[tab] ? parentList[tab]->GetComponent<ScrollRect>() : nullptr;
+  GameObject* panel = panelTop_[tab];
+  if (!scroll || !panel || scroll->Content() != &RectTransform::Of(*panel)) return;
+  scroll->StopMovement();
+  const Vector2 top{scroll->ContentPosition().x, 0};
+  float down = 0;
+  if (GameObject* own = ownRow_[tab]) {
+    // The own row's lower edge against the visible height; it ends up a row above the edge.
+    const float rowBottom = RowDepth(RectTransform::Of(*own));
+    const float view = scroll->Viewport()->Rect().height;
+    const float listHeight = RectTransform::Of(*panel).Rect().height;
+    if (rowBottom > view) down = std::min(rowBottom - view + rowSpacing, std::max(0.f, listHeight - view));
+  }
+  scroll->SetContentPosition({top.x, top.y + down});
 }
 
 void PageAchievement::ShowTab(Tab shown) {
   Modules::PlayAudioClipFree(Modules::audioButton);
   for (Tab tab : {Friend, Country, World, Multiplayer}) SceneOps::Show(parentList[tab], tab == shown);
+  ScrollToStart(shown);
 }
 
 void PageAchievement::ButtonTopFacebookClick() { ShowTab(Friend); }

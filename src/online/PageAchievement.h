@@ -92,6 +92,11 @@ class PageAchievement : public Behaviour {
   int Rank() const { return rank_; }
   const Ref<GameObject>& ListPanel(Tab tab) const { return panelTop_[tab]; }
   const std::vector<PictureRef>& Avatars(Tab tab) const { return avatars_[tab]; }
+  /// The line index (rank - 1) of the player's own row in a tab's list, or -1.
+  int OwnLine(Tab tab) const { return ownLine_[tab]; }
+  /// Puts a tab's list where it starts: at the top, or far enough down that the
+  /// player's own row shows when it lies below the board's lower edge.
+  void ScrollToStart(Tab tab);
 
  protected:
   void Update() override;
@@ -105,6 +110,8 @@ class PageAchievement : public Behaviour {
   void ApplyBlink(bool colourB);
 
   Ref<GameObject> panelTop_[kTabs];
+  int ownLine_[kTabs]{-1, -1, -1, -1};
+  Ref<GameObject> ownRow_[kTabs];
   std::vector<PictureRef> avatars_[kTabs];
   Ref<GameObject> mainCharacter_;
   bool statusPost_ = false;

@@ -12,13 +12,16 @@ struct Named {
   std::string_view name;
   uint32_t rgb;
 };
+// Every panel that shows marked text is dark navy, so the dark named colours are
+// lighter tints of their hue: each reads at 4.5:1 or more against the panels
+// (black stays black). "#..." colours are taken exactly as written.
 constexpr Named kNamed[] = {
-    {"aqua", 0x00ffff},    {"black", 0x000000},    {"blue", 0x0000ff},      {"brown", 0xa52a2a},
-    {"cyan", 0x00ffff},    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff},   {"green", 0x008000},
-    {"grey", 0x808080},    {"gray", 0x808080},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-    {"magenta", 0xff00ff}, {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
-    {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
-    {"teal", 0x008080},    {"white", 0xffffff},    {"yellow", 0xffff00},
+    {"aqua", 0x00ffff},    {"black", 0x000000},    {"blue", 0x8c8cff},      {"brown", 0xd88a6a},
+    {"cyan", 0x00ffff},    {"darkblue", 0x8484f0}, {"fuchsia", 0xff00ff},   {"green", 0x40d040},
+    {"grey", 0xb0b0b0},    {"gray", 0xb0b0b0},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+    {"magenta", 0xff00ff}, {"maroon", 0xe07070},   {"navy", 0x9090d0},      {"olive", 0xc8c840},
+    {"orange", 0xffa500},  {"purple", 0xd070d0},   {"red", 0xff6464},       {"silver", 0xc0c0c0},
+    {"teal", 0x30c8c8},    {"white", 0xffffff},    {"yellow", 0xffff00},
 };
 
 int Hex(char c) {

@@ -1,6 +1,7 @@
 #pragma once
 // Rich-text colour marks in labels: <color=#RRGGBB>, <color=#RRGGBBAA> and named
-// colours (<color=green>), closed by </color>; marks nest.
+// colours (<color=green>, tinted to read on the dark panels), closed by </color>;
+// marks nest.
 
 #include <optional>
 #include <string>

@@ -10,7 +10,7 @@ TEST(RichText, ColourMarksAreStrippedAndColourTheirCharacters) {
   RichText r = RichText::Parse(Utf8::Decode("<color=green>Rate</color> and review."));
   EXPECT_EQ(Utf8::Encode(r.text), "Rate and review.");
   ASSERT_EQ(r.colors.size(), 1u);
-  EXPECT_EQ(r.colors[0], Color::FromBytes(0, 128, 0));
+  EXPECT_EQ(r.colors[0], Color::FromBytes(0x40, 0xd0, 0x40));  // green, tinted for the dark panels
   for (size_t i = 0; i < r.text.size(); ++i) EXPECT_EQ(r.colorIndex[i], i < 4 ? 0 : -1) << i;
 }
 
