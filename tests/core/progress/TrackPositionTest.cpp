@@ -115,7 +115,10 @@ TEST_F(TrackPositionOnDisk, APowerCutInsideTheSaveLeavesTheOldOrTheNewPosition) 
   const Position before{1, 4, -12.5f, 5.5f, "B5;B6;B1;B2"};
   const Position after{0, 2, -3.25f, 0, "A3;A4;A5;A6"};
   bool sawOld = false, sawNew = false;
-  for (int writes = 0; writes <= 24 && !(sawNew && writes > 12); ++writes) {
+  // Each cut three times: separate commits of the keys would show only when the store's
+  // writer takes the first key before the others are handed over, which is a race.
+  for (int round = 0; round < 3 * 25; ++round) {
+    const int writes = round / 3;
     SCOPED_TRACE("writes before the cut: " + std::to_string(writes));
     std::filesystem::remove_all(dir.Path());
     std::filesystem::create_directories(dir.Path());
