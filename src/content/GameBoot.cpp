@@ -26,7 +26,6 @@
 namespace zk {
 
 namespace {
-StateRecorder* g_recorder = nullptr;
 /// Pickups taken in this launch by kind (markers left out), and power-up starts by kind.
 void AddPickupReport(Json& report) {
   Json pickups = Json::MakeObject();
@@ -53,7 +52,9 @@ void BootGame(Engine& engine, const GameConfig& /*config*/) {
   Physics::Install(engine);
   Physics2D::Install(engine);
   if (!engine.GetSystem<AudioSystem>()) AudioSystem::Install(engine);
-  g_recorder = &engine.AddSystem<StateRecorder>(engine);
+  // Owned by the engine and looked up there: a report made after this engine is gone
+  // never reaches its recorder.
+  engine.AddSystem<StateRecorder>(engine);
   PickupTally::Reset();
   engine.RegisterScene("Loading", [] { BuildLoadingScene(); });
   engine.RegisterScene("MainGame", [] { BuildMainScene(); });
@@ -62,14 +63,15 @@ void BootGame(Engine& engine, const GameConfig& /*config*/) {
 
 void AddGameReport(Json& report) {
   Json states = Json::MakeArray();
-  if (g_recorder)
-    for (const StateRecorder::Change& c : g_recorder->Changes()) {
+  Engine* engine = Engine::CurrentOrNull();
+  if (const StateRecorder* recorder = engine ? engine->GetSystem<StateRecorder>() : nullptr)
+    for (const StateRecorder::Change& c : recorder->Changes()) {
       Json entry = Json::MakeObject();
       entry.Set("t", std::round(c.time * 1000.0) / 1000.0);
       entry.Set("state", ToString(c.state));
       states.Push(std::move(entry));
     }
-  report.Set("scene", Engine::Current().ActiveScene());
+  report.Set("scene", engine ? engine->ActiveScene() : std::string());
   report.Set("states", std::move(states));
   // The page on screen: the main screen or one of the pages after a run.
   std::string page;

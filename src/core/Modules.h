@@ -338,6 +338,9 @@ class Modules {
   static void SavePointRunTerrain();
   static void SavePointHeroTerrain();
   static void SaveCodeRunTerrain();
+  /// The five track position keys above, handed to the store as one unit: a crash leaves
+  /// either the old position or the new one, never a mix.
+  static void SaveTrackPosition();
   /// Language, volumes, effects, sky, sensitivity, competitor and curve settings.
   static void SaveSettingValue();
   /// Stores the current local date and time under the six keys of the prefix.

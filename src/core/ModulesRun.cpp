@@ -158,11 +158,7 @@ void Modules::UpdateIndexRunTerrain() {
   pointRunTerrain = p.z;
   pointHeroTerrain = p.ground;
   listCodeTerrain = track->listCodeTerrain;
-  SaveIndexTypeTerrain();
-  SaveIndexRunTerrain();
-  SavePointRunTerrain();
-  SavePointHeroTerrain();
-  SaveCodeRunTerrain();
+  SaveTrackPosition();
 }
 
 void Modules::LeaveRunToMenu(bool fromPause) {

@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "track/SavedTrackPosition.h"
 
 namespace zk {
 
@@ -127,6 +128,7 @@ void Modules::LoadDataSave() {
 
   // 5. A new data version forgets the saved track position (but not the ground height).
   if (PlayerPrefs::GetInt("SaveVersionCode", 0) != versionCode) {
+    PlayerPrefs::BatchScope unit;  // the position goes as a whole, with the version that dropped it
     PlayerPrefs::SetInt("SaveVersionCode", versionCode);
     SaveLoadData::DeleteVar("SaveIndexTypeTerrain");
     SaveLoadData::DeleteVar("SaveIndexRunTerrain");
@@ -140,6 +142,8 @@ void Modules::LoadDataSave() {
   pointRunTerrain = DecodeThousandths(Load("SavePointRunTerrain", "0"));
   pointHeroTerrain = DecodeThousandths(Load("SavePointHeroTerrain", "0"));
   listCodeTerrain = SaveLoadData::LoadData("SaveCodeRunTerrain", true);
+  // The track checks it against its scenes when it first builds the chain from it.
+  SavedTrackPosition::MarkLoaded();
 
   // 7. The tutorial.
   gameGuide = Load("SaveGameGuide", "YES");
@@ -147,8 +151,8 @@ void Modules::LoadDataSave() {
   // 8. Once per calendar day: new missions and challenges, a fresh invitation allowance.
   const DateTime today = Device::Now();
   std::vector<std::string> day = Split(Load("SaveOldDay", "1;1;2000"), ';');
-  bool sameDay = day.size() >= 3 && IntParseFast(day[0]) == today.day && IntParseFast(day[1]) == today.month &&
-                 IntParseFast(day[2]) == today.year;
+  bool sameDay = day.size() >= 3 && IntParseFast(day[0]) == today.day &&
+                 IntParseFast(day[1]) == today.month && IntParseFast(day[2]) == today.year;
   if (sameDay) {
     newMissions = newChallenge = false;
   } else {
@@ -205,7 +209,8 @@ void Modules::SaveCheckLanguage() { Save("SaveCheckLanguage", std::to_string(aut
 void Modules::SaveCheckInviteFB() { Save("SaveCheckInviteFB", std::to_string(coinMaxInvite)); }
 void Modules::SaveBonusFacebook() { Save("SaveBonusFacebook", bonusFacebook); }
 void Modules::SaveBonusWinFirst() {
-  Save("SaveBonusWinFirst", std::to_string(bonusFirst) + ";" + std::to_string(bonusWin) + ";" + std::to_string(totalWin));
+  Save("SaveBonusWinFirst",
+       std::to_string(bonusFirst) + ";" + std::to_string(bonusWin) + ";" + std::to_string(totalWin));
 }
 void Modules::SaveNetworkNamePlay() { Save("NetworkNamePlay", namePlayOnline); }
 void Modules::SaveNetworkNameRoom() { Save("NetworkNameRoom", nameRoomOnline); }
@@ -214,6 +219,15 @@ void Modules::SaveIndexRunTerrain() { Save("SaveIndexRunTerrain", std::to_string
 void Modules::SavePointRunTerrain() { Save("SavePointRunTerrain", EncodeThousandths(pointRunTerrain)); }
 void Modules::SavePointHeroTerrain() { Save("SavePointHeroTerrain", EncodeThousandths(pointHeroTerrain)); }
 void Modules::SaveCodeRunTerrain() { Save("SaveCodeRunTerrain", listCodeTerrain); }
+
+void Modules::SaveTrackPosition() {
+  PlayerPrefs::BatchScope unit;
+  SaveIndexTypeTerrain();
+  SaveIndexRunTerrain();
+  SavePointRunTerrain();
+  SavePointHeroTerrain();
+  SaveCodeRunTerrain();
+}
 
 void Modules::SaveSettingValue() {
   int index = indexLanguage >= 0 && static_cast<size_t>(indexLanguage) < AllLanguages::listLangShort.size()

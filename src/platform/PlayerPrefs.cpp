@@ -1,5 +1,6 @@
 #include "platform/PlayerPrefs.h"
 
+#include "platform/Check.h"
 #include "platform/Log.h"
 #include "platform/PreferenceValues.h"
 
@@ -38,11 +39,16 @@ std::unique_ptr<PreferenceBackend>& Slot() {
   return backend;
 }
 
+// Open batch scopes, and whether a save was asked for inside them.
+int g_batchDepth = 0;
+bool g_batchSave = false;
+
 }  // namespace
 
 std::unique_ptr<PreferenceBackend> MakeMemoryPreferences() { return std::make_unique<MemoryPreferences>(); }
 
 void PlayerPrefs::SetBackend(std::unique_ptr<PreferenceBackend> backend) {
+  ZK_CHECK(g_batchDepth == 0, "the store changed inside a batch of saves");
   if (Slot()) Slot()->Flush();
   Slot() = backend ? std::move(backend) : MakeMemoryPreferences();
 }
@@ -68,7 +74,24 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Slot()->SetInt(key, 
 bool PlayerPrefs::HasKey(std::string_view key) { return Slot()->HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Slot()->DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Slot()->DeleteAll(); }
-bool PlayerPrefs::Save() { return Slot()->Flush(); }
-bool PlayerPrefs::WaitUntilWritten() { return Slot()->WaitUntilWritten(); }
+bool PlayerPrefs::Save() {
+  if (g_batchDepth > 0) {
+    g_batchSave = true;
+    return true;
+  }
+  return Slot()->Flush();
+}
+bool PlayerPrefs::WaitUntilWritten() {
+  ZK_CHECK(g_batchDepth == 0, "waiting for the disk inside a batch of saves would split it");
+  return Slot()->WaitUntilWritten();
+}
+
+PlayerPrefs::BatchScope::BatchScope() { ++g_batchDepth; }
+PlayerPrefs::BatchScope::~BatchScope() {
+  if (--g_batchDepth > 0 || !g_batchSave) return;
+  g_batchSave = false;
+  Slot()->Flush();
+}
+bool PlayerPrefs::InBatch() { return g_batchDepth > 0; }
 
 }  // namespace zk

@@ -53,7 +53,22 @@ struct PlayerPrefs {
   /// Hands every change so far to be made durable (see PreferenceBackend::Flush).
   static bool Save();
   /// Waits until every change so far is durable (see PreferenceBackend::WaitUntilWritten).
+  /// Not inside a BatchScope, which would be split.
   static bool WaitUntilWritten();
+
+  /// Values that only make sense together. While a scope is open, Save hands nothing
+  /// over (and answers true); when the outermost scope ends, every change made inside it
+  /// is handed over in one flush, which a backend makes durable as one unit (the database
+  /// store commits it in one transaction). Scopes nest; game thread only.
+  class BatchScope {
+   public:
+    BatchScope();
+    ~BatchScope();
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+  };
+  /// True while a BatchScope is open.
+  static bool InBatch();
 };
 
 }  // namespace zk

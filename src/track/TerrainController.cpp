@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/PlayerPrefs.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/SavedTrackPosition.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackHooks.h"
 #include "track/TrackRules.h"
@@ -74,6 +75,7 @@ void TerrainController::ResetTerrain() {
   Show(Modules::panelFakeCity, true);
   maxShowTerrainFront = originMaxShowFront;
   maxShowTerrainBack = originMaxShowBack;
+  CheckLoadedPosition();
   indexScenesNow = Modules::indexTypeTerrain;
   runCodeTerrain = Modules::indexRunTerrain;
   pointCodeTerrain = Modules::pointRunTerrain;
@@ -103,6 +105,33 @@ void TerrainController::ResetTerrain() {
   for (const Ref<TerrainInformation>& t : listShowTerrain)
     if (const TerrainInformation* info = t) openingCodes.push_back(info->codeTerrain);
   Invoke("UpdateSpeedMap", timeChangeSpeed);
+}
+
+void TerrainController::CheckLoadedPosition() {
+  const std::optional<SavedTrackPosition> loaded = SavedTrackPosition::TakeLoaded();
+  if (!loaded) return;
+  TrackChains chains;
+  CreatePoolTerrains* pool = poolTerrains;
+  for (const ListUseTerrain& scene : pool->listUseTerrain) {
+    std::vector<std::vector<std::string>> slots;
+    for (const Ref<TerrainInformation>& entry : scene.listTerrain) {
+      std::vector<std::string> slot;
+      if (const TerrainInformation* t = entry) {
+        slot.push_back(t->codeTerrain);
+        slot.insert(slot.end(), t->listTerrainRan.begin(), t->listTerrainRan.end());
+      }
+      slots.push_back(std::move(slot));
+    }
+    chains.scenes.push_back(std::move(slots));
+  }
+  chains.normalScenes = listIndexScenesNormal;
+  chains.chainLength = originMaxShowFront;
+  const std::string problem = loaded->Disagreement(chains);
+  if (problem.empty()) return;
+  // Parts of two saves, or of one the content no longer fits: none of them can be trusted.
+  Log::Warn("TerrainController: the saved track position (", loaded->Describe(), ") does not hold together (",
+            problem, "); the track starts from its beginning");
+  SavedTrackPosition{}.ToModules();
 }
 
 int TerrainController::RandomOpening() const {

@@ -106,6 +106,9 @@ class TerrainController : public Behaviour {
 
  private:
   bool Prepare(bool report = true);
+  /// The position loaded from the store, on the first reset after the load: one whose
+  /// parts disagree is replaced by the start of the track as a whole.
+  void CheckLoadedPosition();
   void HideShownSegments();
   TerrainInformation* PoolEntry(int index) const;
   int PoolSize() const;

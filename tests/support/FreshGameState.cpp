@@ -12,6 +12,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/CurvedWorld.h"
 #include "platform/scene/RenderSettings.h"
+#include "track/SavedTrackPosition.h"
 #include "track/TrackHooks.h"
 
 namespace zk::test {
@@ -52,6 +53,7 @@ void RestoreGameState() {
   AdsPackage::rewardCompletes = Starts().rewardCompletes;
   AdsPackage::advertiser = Starts().advertiser;
   TrackHooks::Reset();
+  SavedTrackPosition::Reset();
   RenderSettings::Reset();
   CurvedWorld::Reset();
   ParticleSystem::emitParticles = true;

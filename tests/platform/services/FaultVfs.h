@@ -21,6 +21,9 @@ class FaultVfs {
   std::atomic<int> readError{0};
   /// A code (SQLITE_IOERR_WRITE, SQLITE_FULL ...) that every write, truncation and sync returns.
   std::atomic<int> writeError{0};
+  /// Writes that still succeed before every later one fails with SQLITE_IOERR_WRITE, as
+  /// when the power goes in the middle of a commit; -1 for no limit.
+  std::atomic<int> writesLeft{-1};
   /// The database file opens read-only, as on a file without write permission.
   std::atomic<bool> readOnlyFile{false};
   /// No file can be created or deleted, as in a folder without write permission.
@@ -67,6 +70,7 @@ class FaultVfs {
     writeError = 0;
     readOnlyFile = false;
     readOnlyFolder = false;
+    writesLeft = -1;
     OpenGate();
   }
 
@@ -88,6 +92,13 @@ class FaultVfs {
     if (!gateClosed_) return;
     ++waitingAtGate;
     gate_.wait(g, [&] { return !gateClosed_; });
+  }
+
+  bool TakeWrite() {
+    int left = writesLeft.load();
+    while (left > 0 && !writesLeft.compare_exchange_weak(left, left - 1)) {
+    }
+    return left != 0;
   }
 
   static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -127,14 +138,17 @@ class FaultVfs {
     m.xWrite = [](sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
       Current()->WaitAtGate();
       if (int e = Current()->writeError.load()) return e;
+      if (!Current()->TakeWrite()) return SQLITE_IOERR_WRITE;
       return Real(f)->pMethods->xWrite(Real(f), buf, n, at);
     };
     m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
       if (int e = Current()->writeError.load()) return e;
+      if (Current()->writesLeft.load() == 0) return SQLITE_IOERR_TRUNCATE;
       return Real(f)->pMethods->xTruncate(Real(f), size);
     };
     m.xSync = [](sqlite3_file* f, int flags) {
       if (int e = Current()->writeError.load()) return e;
+      if (Current()->writesLeft.load() == 0) return SQLITE_IOERR_FSYNC;
       return Real(f)->pMethods->xSync(Real(f), flags);
     };
     m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {

@@ -2,7 +2,9 @@
 // default, over one data folder. After every kill the store must open as it is (no
 // file moved aside), under the same device identifier, with every protected value it
 // held before still readable and no count gone down; every few kills a launch runs to
-// its end and its report must match the store. Exits non-zero on any problem.
+// its end and its report must match the store. The saved track position must hold
+// together (its five keys from one save, fitting the track's scenes) after every kill
+// too. Exits non-zero on any problem.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -31,6 +33,8 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/SqlitePreferences.h"
+#include "track/SavedTrackPosition.h"
+#include "track/TrackLoader.h"
 
 extern char** environ;
 
@@ -98,6 +102,18 @@ struct Snapshot {
 };
 
 long long Number(const std::string& text) { return text.empty() ? 0 : std::atoll(text.c_str()); }
+
+// The track position as the game loads it: absent or rejected keys give their defaults.
+SavedTrackPosition PositionOf(const std::map<std::string, std::string>& values) {
+  auto text = [&](const char* key) {
+    auto it = values.find(key);
+    return it == values.end() ? std::string() : it->second;
+  };
+  auto thousandths = [](const std::string& t) { return static_cast<float>(Number(t)) / 1000.f; };
+  return {static_cast<int>(Number(text("SaveIndexTypeTerrain"))),
+          static_cast<int>(Number(text("SaveIndexRunTerrain"))), thousandths(text("SavePointRunTerrain")),
+          thousandths(text("SavePointHeroTerrain")), text("SaveCodeRunTerrain")};
+}
 
 Snapshot ReadStore(const std::string& dataDir, std::string& problem) {
   Snapshot s;
@@ -222,6 +238,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "problem: %s\n", what.c_str());
     ++problems;
   };
+  std::vector<std::string> contentErrors;
+  const TrackChains chains =
+      TrackChains::Of(TrackLoader::LoadDirectory(std::string(ZORVIK_DATA_DIR) + "/track", contentErrors));
+  for (const std::string& e : contentErrors) complain("track content: " + e);
+  // Positions seen, and how many of them lay inside a chain (codes saved with them).
+  int positionsChecked = 0, positionsInChain = 0, positionsChanged = 0;
+  SavedTrackPosition lastPosition;
+  auto checkPosition = [&](const Snapshot& s, const std::string& when) {
+    const SavedTrackPosition p = PositionOf(s.values);
+    ++positionsChecked;
+    positionsInChain += !p.codes.empty();
+    positionsChanged += !(p == lastPosition);
+    lastPosition = p;
+    const std::string problem = p.Disagreement(chains);
+    if (!problem.empty())
+      complain(when + ": the track position (" + p.Describe() + ") does not hold together: " + problem);
+  };
 
   // A launch that runs to its end; its report must agree with the store it leaves.
   double launchSeconds = 0;
@@ -241,6 +274,7 @@ int main(int argc, char** argv) {
     if (!problem.empty()) complain(problem);
     if (completed > 1)
       for (const std::string& p : Compare(baseline, now)) complain("after a completed launch: " + p);
+    checkPosition(now, "after a completed launch");
     auto r = ReadReport(report.string());
     if (!r) {
       complain("a completed launch wrote no report");
@@ -301,6 +335,7 @@ int main(int argc, char** argv) {
     if (!problem.empty()) complain(problem);
     for (const std::string& p : Compare(baseline, now))
       complain("after kill " + std::to_string(k) + ": " + p);
+    checkPosition(now, "after kill " + std::to_string(k));
     // What this kill left committed counts as saved from now on.
     baseline = now;
   }
@@ -312,6 +347,8 @@ int main(int argc, char** argv) {
               baseline.values.count("SaveCoin") ? baseline.values["SaveCoin"].c_str() : "0",
               baseline.values.count("SaveScore") ? baseline.values["SaveScore"].c_str() : "100",
               baseline.launches);
+  std::printf("positions_checked=%d\npositions_in_a_chain=%d\npositions_changed=%d\n", positionsChecked,
+              positionsInChain, positionsChanged);
   std::printf("problems=%d\n", problems);
   std::error_code ec;
   if (problems == 0)
