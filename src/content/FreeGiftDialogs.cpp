@@ -21,33 +21,9 @@ using namespace UiKit;
 
 const std::string& En(const Texts& t) { return t[0]; }
 
-/// The video button's play symbol: a right-pointing triangle, 4 x 4 samples per pixel.
+/// The video button's play symbol, drawn once.
 PictureRef PlaySymbol() {
-  static PictureRef picture = [] {
-    constexpr int kSize = 96;
-    auto p = std::make_shared<Picture>();
-    p->name = "PlaySymbol";
-    p->width = p->height = kSize;
-    p->rgba.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
-    const float s = kSize;
-    const Vector2 a{0.26f * s, 0.16f * s}, b{0.26f * s, 0.84f * s}, c{0.86f * s, 0.5f * s};
-    auto side = [](Vector2 p0, Vector2 p1, Vector2 q) {
-      return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x);
-    };
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        int inside = 0;
-        for (int sy = 0; sy < 4; ++sy)
-          for (int sx = 0; sx < 4; ++sx) {
-            const Vector2 q{static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4,
-                            static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4};
-            const float d1 = side(a, b, q), d2 = side(b, c, q), d3 = side(c, a, q);
-            inside += (d1 <= 0 && d2 <= 0 && d3 <= 0) || (d1 >= 0 && d2 >= 0 && d3 >= 0);
-          }
-        if (inside) p->SetPixel(x, y, Color(1, 1, 1, static_cast<float>(inside) / 16.f));
-      }
-    return p;
-  }();
+  static PictureRef picture = Pictures::Play(96);
   return picture;
 }
 

@@ -21,6 +21,8 @@ PictureRef Gear(int size);
 PictureRef Boost(int size);
 /// A left-pointing arrow (the tutorial's arrow turns it).
 PictureRef Arrow(int size);
+/// A white right-pointing triangle: play, resume.
+PictureRef Play(int size);
 /// A vertical gradient from top colour to bottom colour.
 PictureRef VerticalGradient(int width, int height, Color top, Color bottom);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/ScorePages.h"
 #include "content/UiKit.h"
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
@@ -90,20 +91,8 @@ PrefabRef MarkerTemplate() {
 }
 
 AnimatorControllerRef WinLoseController() {
-  static AnimatorControllerRef controller = [] {
-    auto c = std::make_shared<AnimatorController>("WinLoseBanner");
-    auto run = std::make_shared<AnimationClip>("TextEffectWinLoseRun", kBannerSeconds);
-    run->ScaleKey("", 0, {0.3f, 0.3f, 1})
-        .ScaleKey("", 0.2f, {1.15f, 1.15f, 1})
-        .ScaleKey("", 0.35f, {1, 1, 1})
-        .AlphaKey("", 0, 1)
-        .AlphaKey("", kBannerSeconds - 0.4f, 1)
-        .AlphaKey("", kBannerSeconds, 0);
-    run->Event(kBannerSeconds, "DisableObjects");
-    c->AddEmptyState("Idle", 0);
-    c->AddState("TextEffectWinLoseRun", run);
-    return c;
-  }();
+  static AnimatorControllerRef controller =
+      PopBannerController("WinLoseBanner", "TextEffectWinLoseRun", kBannerSeconds);
   return controller;
 }
 }  // namespace

@@ -29,32 +29,6 @@ using namespace UiKit;
 
 const std::string& En(const Texts& t) { return t[0]; }
 
-/// A right-pointing triangle (the resume symbol), drawn with 4 x 4 samples per pixel.
-PictureRef PlayIcon(int size) {
-  auto p = std::make_shared<Picture>();
-  p->name = "Play";
-  p->width = p->height = size;
-  p->rgba.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
-  const float s = static_cast<float>(size);
-  const Vector2 a{0.28f * s, 0.18f * s}, b{0.28f * s, 0.82f * s}, c{0.84f * s, 0.5f * s};
-  auto side = [](Vector2 p0, Vector2 p1, Vector2 q) {
-    return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x);
-  };
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      int inside = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const Vector2 q{static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4,
-                          static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4};
-          const float d1 = side(a, b, q), d2 = side(b, c, q), d3 = side(c, a, q);
-          inside += (d1 <= 0 && d2 <= 0 && d3 <= 0) || (d1 >= 0 && d2 >= 0 && d3 >= 0);
-        }
-      if (inside) p->SetPixel(x, y, Color(1, 1, 1, static_cast<float>(inside) / 16.f));
-    }
-  return p;
-}
-
 /// The dialog animations of these boxes: real time (the game clock may stand
 /// still), the dialog sound as the box opens, and DeactiveBox at the end of the close.
 AnimatorControllerRef RunDialogController() {
@@ -212,7 +186,7 @@ MessagePauseGame& BuildPause(PageMainGame& page, Transform* dialogs) {
   icon.raycastTarget = false;
 
   Button& resume = IconButton("ButtonClose", frame, Anchor::Center, {0, 86}, {150, 96}, Palette::kGreen,
-                              PlayIcon(96), pause, "ButtonCloseClick");
+                              Pictures::Play(96), pause, "ButtonCloseClick");
   (void)resume;
   Button& home = MakeButton("ButtonGoHome", frame, Anchor::Center, {0, -20}, {260, 62}, Palette::kBlue,
                             En(AllLanguages::playGoHome), pause, "ButtonHomeClick", 24);

@@ -27,27 +27,29 @@ using namespace UiKit;
 
 constexpr float kBannerSeconds = 2.0f;
 
-AnimatorControllerRef BannerController() {
-  static AnimatorControllerRef controller = [] {
-    auto c = std::make_shared<AnimatorController>("BonusBanner");
-    auto run = std::make_shared<AnimationClip>("TextEffectBonusRoadRun", kBannerSeconds);
-    run->ScaleKey("", 0, {0.3f, 0.3f, 1})
-        .ScaleKey("", 0.2f, {1.15f, 1.15f, 1})
-        .ScaleKey("", 0.35f, {1, 1, 1})
-        .AlphaKey("", 0, 1)
-        .AlphaKey("", kBannerSeconds - 0.4f, 1)
-        .AlphaKey("", kBannerSeconds, 0);
-    // The banner's own DisableMe hides it at the end of the run.
-    run->Event(kBannerSeconds, "DisableObjects");
-    c->AddEmptyState("Idle", 0);
-    c->AddState("TextEffectBonusRoadRun", run);
-    return c;
-  }();
+const std::string& En(const Texts& texts) { return texts.front(); }
+AnimatorControllerRef BonusBannerController() {
+  static AnimatorControllerRef controller =
+      PopBannerController("BonusBanner", "TextEffectBonusRoadRun", kBannerSeconds);
   return controller;
 }
 
-const std::string& En(const Texts& texts) { return texts.front(); }
 }  // namespace
+
+AnimatorControllerRef PopBannerController(const std::string& name, const std::string& state, float seconds) {
+  auto c = std::make_shared<AnimatorController>(name);
+  auto run = std::make_shared<AnimationClip>(state, seconds);
+  run->ScaleKey("", 0, {0.3f, 0.3f, 1})
+      .ScaleKey("", 0.2f, {1.15f, 1.15f, 1})
+      .ScaleKey("", 0.35f, {1, 1, 1})
+      .AlphaKey("", 0, 1)
+      .AlphaKey("", seconds - 0.4f, 1)
+      .AlphaKey("", seconds, 0);
+  run->Event(seconds, "DisableObjects");
+  c->AddEmptyState("Idle", 0);
+  c->AddState(state, run);
+  return c;
+}
 
 void BuildBonusBanner(GameObject& banner) {
   auto* rect = banner.GetComponent<RectTransform>();
@@ -67,7 +69,7 @@ void BuildBonusBanner(GameObject& banner) {
     gradient->SetEndColor(Color::FromBytes(255, 150, 0));
   }
   banner.AddComponent<CanvasGroup>();
-  banner.AddComponent<Animator>()->SetController(BannerController());
+  banner.AddComponent<Animator>()->SetController(BonusBannerController());
   banner.AddComponent<DisableMe>();
 }
 
