@@ -4,21 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "track/LaneCells.h"
+
 namespace zk {
 
 namespace {
 
-// Occupancy of one lane during one time step, as the content check marks depth cells.
-enum Flag : uint8_t {
-  kLow = 1,      // a barrier to jump over
-  kHigh = 2,     // a barrier to roll under (also stops a runner at roof height)
-  kBody = 4,     // a train body at ground height
-  kSupport = 8,  // a roof or ramp surface to stand on
-  kRamp = 16,    // a ramp surface that lifts a ground runner to roof height
-  kBlock = 32,   // blocks every height (tall obstacles, moving trains)
-  kGap = 64,     // no ground
-  kSoft = 128,   // slows a runner on the ground
-};
+using namespace LaneCells;
 // Kept apart from the cell flags: the raised part of a ramp, which a runner below the
 // roofs hits from the side (a glide into or out of its lane), though it runs up it
 // from the front.

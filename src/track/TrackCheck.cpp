@@ -6,21 +6,13 @@
 #include <sstream>
 
 #include "core/Modules.h"
+#include "track/LaneCells.h"
 
 namespace zk {
 
 namespace {
 
-// Occupancy of one lane in one depth cell.
-enum Flag : uint8_t {
-  kLow = 1,      // a barrier to jump over
-  kHigh = 2,     // a barrier to roll under (also stops a runner at roof height)
-  kBody = 4,     // a train body at ground height
-  kSupport = 8,  // a roof or ramp surface to stand on
-  kRamp = 16,    // a ramp surface that lifts a ground runner to roof height
-  kBlock = 32,   // blocks every height (tall obstacles, moving trains)
-  kGap = 64,     // no ground
-};
+using namespace LaneCells;
 
 constexpr float kFixedStep = 0.02f;
 // Every run starts at this game speed (the run reset puts it back).
