@@ -7,13 +7,13 @@
 #include "content/Chaser.h"
 #include "content/FreeGiftDialogs.h"
 #include "content/HeroPage.h"
-#include "content/Music.h"
-#include "content/MusicCrossFade.h"
 #include "content/MissionDialogs.h"
 #include "content/MissionItems.h"
+#include "content/Music.h"
+#include "content/MusicCrossFade.h"
+#include "content/NetworkDialog.h"
 #include "content/Pictures.h"
 #include "content/ResultsPage.h"
-#include "content/NetworkDialog.h"
 #include "content/RivalPanels.h"
 #include "content/RunButtons.h"
 #include "content/RunCamera.h"
@@ -21,8 +21,8 @@
 #include "content/ScorePages.h"
 #include "content/SettingsDialog.h"
 #include "content/ShopPage.h"
-#include "content/Sounds.h"
 #include "content/SocialDialogs.h"
+#include "content/Sounds.h"
 #include "content/UiKit.h"
 #include "content/WorldPresentation.h"
 #include "content/characters/ItemModels.h"
@@ -120,7 +120,11 @@ void BuildMenu(PageMainGame& page, Transform* canvas) {
   Image& play = Panel("ButtonTapToPlay", &menu.transform, Anchor::Stretch, {0, 0}, {}, Color(0, 0, 0, 0),
                       Picture::Solid("Clear", 4, 4, Color::White()));
   play.gameObject().AddComponent<Button>()->onClick.AddListener(&page, "ClickPlayGameTap");
-  // Below the figures' feet, above the bottom row of buttons.
+  // Below the figures' feet, above the bottom row of buttons, on a dark backing: the
+  // pale yellow would not read over the sand of the track.
+  Panel("BackTapToPlay", &menu.transform, Anchor::Bottom, {0, 106}, {330, 60},
+        Color(0.04f, 0.05f, 0.12f, 0.6f))
+      .raycastTarget = false;
   Text& tap = Label("TextTapToPlay", &menu.transform, Anchor::Bottom, {0, 104}, {420, 64},
                     En(AllLanguages::menuTapToPlay), 40, Palette::kAccent);
   page.textTapToPlay = &tap.gameObject();
