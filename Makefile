@@ -47,7 +47,7 @@ sanitize: deps
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 1
-FUZZ_TARGETS ?= geocoding_reply input_script json picture roster service_settings stored_values track xml
+FUZZ_TARGETS ?= geocoding_reply input_script json offer_record picture roster service_settings stored_values track xml
 
 fuzz:
 	@scripts/install-deps.sh fuzz

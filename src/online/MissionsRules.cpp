@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "core/Modules.h"
 #include "core/PageMainGame.h"
@@ -134,10 +135,13 @@ void Modules::ResetMissions() {
 }
 
 namespace {
-// The reward range of a challenge record, "min,max"; an empty range pays its min.
+// The reward range of a challenge record, "min,max"; an empty range pays its min. A
+// stored record edited outside the game may hold no comma and a min at the top of int,
+// where min + 1 would overflow: that one pays its min without a draw.
 int DrawChallengeAmount(const std::string& range) {
   const size_t comma = range.find(',');
   const int low = Modules::IntParseFast(range.substr(0, comma));
+  if (comma == std::string::npos && low == std::numeric_limits<int>::max()) return low;
   const int high = comma == std::string::npos ? low + 1 : Modules::IntParseFast(range.substr(comma + 1));
   return high > low ? Random::Range(low, high) : low;
 }

@@ -1,6 +1,7 @@
 #include "platform/Math.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zk {
 
@@ -253,9 +254,21 @@ float Round(float v) {
   return std::fmod(f, 2.f) == 0.f ? f : f + 1.f;
 }
 
-int RoundToInt(float v) { return static_cast<int>(Round(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+namespace {
+// A whole float past the ends of int has no int of its own (casting it is undefined, and
+// on our targets gives INT_MIN): the nearest end instead, so a best score at the top of the
+// range stays there when it is saved again rather than turning negative. NaN gives 0.
+int ToIntSaturated(float whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= 2147483648.f) return std::numeric_limits<int>::max();
+  if (whole < -2147483648.f) return std::numeric_limits<int>::min();
+  return static_cast<int>(whole);
+}
+}  // namespace
+
+int RoundToInt(float v) { return ToIntSaturated(Round(v)); }
+int CeilToInt(float v) { return ToIntSaturated(std::ceil(v)); }
+int FloorToInt(float v) { return ToIntSaturated(std::floor(v)); }
 
 bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8.f);

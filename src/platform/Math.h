@@ -140,6 +140,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 /// Nearest integer; a value exactly halfway goes to the even integer (2.5 -> 2, 3.5 -> 4).
 float Round(float v);
+/// The nearest int; past its ends, the end (NaN gives 0).
 int RoundToInt(float v);
 int CeilToInt(float v);
 int FloorToInt(float v);

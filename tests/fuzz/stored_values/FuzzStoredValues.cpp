@@ -5,7 +5,8 @@
 //   @ID          the device identifier (first one wins; default a fixed one)
 //   KEY=VALUE    saved as the game saves it (plain text and its scrambled copy)
 //   KEY:VALUE    written to the store as it is (a damaged or edited store)
-// Then the whole saved progress is loaded as at start-up.
+// Then the whole saved progress is loaded as at start-up, and the best score, saved
+// back as the game saves it, must load as the same score again.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static zk::Engine engine;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
+  // Every input starts from a fresh game, so a finding replays from its file alone
+  // (libFuzzer runs an input again for its leak check, on what the first run left).
+  zk::Modules::RestoreStartValues();
   zk::PlayerPrefs::SetBackend(zk::MakeMemoryPreferences());
   auto device = std::make_unique<zk::FakeDevice>();
   device->now = {2026, 12, 23, 10, 30, 0};
@@ -82,6 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(zk::Modules::indexLanguage >= 0 &&
                  static_cast<size_t>(zk::Modules::indexLanguage) < zk::AllLanguages::listLangShort.size(),
              "the language is one the game has");
+  const float score = zk::Modules::totalScore;
+  zk::Modules::SaveScore();
+  zk::Modules::totalScore = -1;
+  zk::Modules::LoadDataSave();
+  FUZZ_CHECK(zk::Modules::totalScore == score, "the best score saved again loads as it was");
 
   zk::PlayerPrefs::SetBackend(nullptr);
   zk::Device::SetBackend(nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/Engine.h"
@@ -62,9 +64,27 @@ TEST(Mathf, RoundingSendsHalvesToEven) {
   struct Case {
     float in;
     int out;
-  } cases[] = {{2.5f, 2}, {3.5f, 4}, {0.5f, 0}, {1.5f, 2}, {-2.5f, -2}, {-3.5f, -4},
+  } cases[] = {{2.5f, 2}, {3.5f, 4}, {0.5f, 0},  {1.5f, 2},   {-2.5f, -2}, {-3.5f, -4},
                {2.4f, 2}, {2.6f, 3}, {-0.4f, 0}, {-1.6f, -2}, {7.f, 7}};
   for (const Case& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
+}
+
+TEST(Mathf, ToIntStopsAtTheEndsOfInt) {
+  const float inf = std::numeric_limits<float>::infinity();
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    float in;
+    int out;  // the same for rounding, ceiling and floor
+  } cases[] = {
+      {2147483648.f, kMax},  // float(INT_MAX): what a best score of INT_MAX loads as
+      {3e9f, kMax},         {inf, kMax},        {-2147483648.f, kMin},      {-3e9f, kMin},
+      {-inf, kMin},         {std::nanf(""), 0}, {2147483520.f, 2147483520},  // the largest float below 2^31
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
+    EXPECT_EQ(Mathf::CeilToInt(c.in), c.out) << c.in;
+    EXPECT_EQ(Mathf::FloorToInt(c.in), c.out) << c.in;
+  }
 }
 
 TEST(Mathf, AngleHelpers) {
