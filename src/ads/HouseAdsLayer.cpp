@@ -38,30 +38,9 @@ const Color kViolet = Color::FromBytes(92, 46, 160);
 const Color kMagenta = Color::FromBytes(214, 60, 140);
 const Color kTeal = Color::FromBytes(24, 150, 170);
 
-/// A white "x" on transparent ground, drawn with 4 x 4 samples per pixel.
-PictureRef Cross(int size) {
-  static PictureRef cross = [size] {
-    auto p = std::make_shared<Picture>();
-    p->name = "Cross";
-    p->width = p->height = size;
-    p->rgba.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
-    const float s = static_cast<float>(size), half = 0.075f * s, lo = 0.24f * s, hi = 0.76f * s;
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) {
-        int inside = 0;
-        for (int sy = 0; sy < 4; ++sy)
-          for (int sx = 0; sx < 4; ++sx) {
-            const float qx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4;
-            const float qy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4;
-            if (qx < lo || qx > hi || qy < lo || qy > hi) continue;
-            const bool a = std::fabs(qx - qy) / std::sqrt(2.f) < half;
-            const bool b = std::fabs(qx + qy - s) / std::sqrt(2.f) < half;
-            inside += a || b;
-          }
-        if (inside) p->SetPixel(x, y, Color(1, 1, 1, static_cast<float>(inside) / 16.f));
-      }
-    return p;
-  }();
+/// The close buttons' cross, drawn once.
+PictureRef CloseCross() {
+  static PictureRef cross = Pictures::Cross(64);
   return cross;
 }
 
@@ -82,7 +61,7 @@ Image& Deco(const std::string& name, Transform* parent, Anchor anchor, Vector2 o
 
 Button& CloseButton(const std::string& name, Transform* parent, HouseAdsLayer& layer) {
   Button& close = IconButton(name, parent, Anchor::TopRight, {-16, -16}, {58, 58}, Color(0, 0, 0, 0.55f),
-                             Cross(64), &layer, name);
+                             CloseCross(), &layer, name);
   Image* face = close.gameObject().GetComponent<Image>();
   face->SetPicture(Pictures::Disc(128));
   face->SetSliceBorder(0);

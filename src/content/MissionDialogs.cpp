@@ -48,23 +48,9 @@ Image& IconImage(const std::string& name, Transform* parent, Anchor anchor, Vect
   return image;
 }
 
-/// A white cross on clear, for the close button.
+/// The close button's cross, drawn once.
 PictureRef CrossPicture() {
-  static PictureRef cross = [] {
-    auto p = std::make_shared<Picture>();
-    p->name = "Cross";
-    p->width = p->height = 64;
-    p->rgba.assign(64 * 64 * 4, 0);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) {
-        const float u = static_cast<float>(x) + 0.5f - 32.f, v = static_cast<float>(y) + 0.5f - 32.f;
-        // Distance to the nearer diagonal, within the middle of the square.
-        const float d = std::min(std::fabs(u - v), std::fabs(u + v)) / 1.41421356f;
-        const float cover = std::clamp(5.5f - d, 0.f, 1.f) * (std::max(std::fabs(u), std::fabs(v)) < 20.f);
-        if (cover > 0) p->SetPixel(x, y, Color(1, 1, 1, cover));
-      }
-    return p;
-  }();
+  static PictureRef cross = Pictures::Cross(64);
   return cross;
 }
 

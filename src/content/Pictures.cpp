@@ -8,10 +8,22 @@ namespace zk::Pictures {
 
 namespace {
 
-// Coverage-based drawing: the shape is a signed distance (negative inside), and the
-// pixel's alpha is how much of it lies inside, so edges come out smooth.
-using Distance = std::function<float(float x, float y)>;
-using Shade = std::function<Color(float x, float y)>;
+float RoundRectDistance(float x, float y, float w, float h, float r) {
+  float qx = std::fabs(x - w / 2) - (w / 2 - r);
+  float qy = std::fabs(y - h / 2) - (h / 2 - r);
+  float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+}
+
+float DiscDistance(float x, float y, float cx, float cy, float r) {
+  return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r;
+}
+
+Shade Solid(Color c) {
+  return [c](float, float) { return c; };
+}
+
+}  // namespace
 
 PictureRef Draw(const char* name, int w, int h, const Distance& d, const Shade& shade) {
   auto p = std::make_shared<Picture>();
@@ -30,23 +42,6 @@ PictureRef Draw(const char* name, int w, int h, const Distance& d, const Shade& 
     }
   return p;
 }
-
-float RoundRectDistance(float x, float y, float w, float h, float r) {
-  float qx = std::fabs(x - w / 2) - (w / 2 - r);
-  float qy = std::fabs(y - h / 2) - (h / 2 - r);
-  float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
-  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
-}
-
-float DiscDistance(float x, float y, float cx, float cy, float r) {
-  return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r;
-}
-
-Shade Solid(Color c) {
-  return [c](float, float) { return c; };
-}
-
-}  // namespace
 
 PictureRef RoundedRect(int width, int height, int radius) {
   float w = static_cast<float>(width), h = static_cast<float>(height), r = static_cast<float>(radius);
@@ -147,6 +142,18 @@ PictureRef Arrow(int size) {
         float t = (x - s * 0.08f) / (s * 0.4f);
         float head = (t < 0 || t > 1) ? 1e3f : std::fabs(y - s / 2) - t * s * 0.36f;
         return std::min(shaft, head);
+      },
+      Solid(Color::White()));
+}
+
+PictureRef Cross(int size) {
+  const float c = static_cast<float>(size) / 2, half = 0.086f * size, reach = 0.3125f * size;
+  return Draw(
+      "Cross", size, size,
+      [=](float x, float y) {
+        const float u = x - c, v = y - c;
+        const float bar = std::min(std::fabs(u - v), std::fabs(u + v)) / 1.41421356f - half;
+        return std::max(bar, std::max(std::fabs(u), std::fabs(v)) - reach);
       },
       Solid(Color::White()));
 }

@@ -1,9 +1,17 @@
 #pragma once
 // Pictures drawn by code: rounded panels, discs and the game's small icons.
 
+#include <functional>
+
 #include "platform/Picture.h"
 
 namespace zk::Pictures {
+
+/// Coverage drawing: a signed distance to the shape (negative inside) and a colour per
+/// point; a pixel's alpha is how much of it lies inside, so edges come out smooth.
+using Distance = std::function<float(float x, float y)>;
+using Shade = std::function<Color(float x, float y)>;
+PictureRef Draw(const char* name, int width, int height, const Distance& distance, const Shade& shade);
 
 /// A white rounded rectangle (tinted by the image colour), antialiased edges.
 PictureRef RoundedRect(int width, int height, int radius);
@@ -21,6 +29,8 @@ PictureRef Gear(int size);
 PictureRef Boost(int size);
 /// A left-pointing arrow (the tutorial's arrow turns it).
 PictureRef Arrow(int size);
+/// A white diagonal cross: close buttons.
+PictureRef Cross(int size);
 /// A white right-pointing triangle: play, resume.
 PictureRef Play(int size);
 /// A vertical gradient from top colour to bottom colour.

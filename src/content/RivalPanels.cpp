@@ -34,7 +34,7 @@ constexpr float kBannerSeconds = 2.6f;
 constexpr float kMarkerSeconds = 1.0f;
 
 /// A head and shoulders on a soft blue disc: a player without a picture.
-PictureRef PlaceholderAvatar() {
+PictureRef NoPictureAvatar() {
   static PictureRef picture = [] {
     constexpr int n = 64;
     auto p = Picture::Solid("iconAvatarNull", n, n, Color(0, 0, 0, 0));
@@ -98,7 +98,7 @@ AnimatorControllerRef WinLoseController() {
 }  // namespace
 
 void BuildRivalPanel(PageMainGame& page, GameObject& run) {
-  Modules::iconAvatarNull = PlaceholderAvatar();
+  Modules::iconAvatarNull = NoPictureAvatar();
   // Below the pause button, clear of the score, coin and multiplier boxes on the right.
   Image& rival =
       Panel("panelHighScoreNow", &run.transform, Anchor::TopLeft, {14, -86}, {214, 66}, Palette::kPanel);

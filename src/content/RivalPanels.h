@@ -1,7 +1,7 @@
 #pragma once
 // The run interface's parts of the online opponent: the score-to-beat panel, the
-// marker effect of a beaten score, the race's win/lose banner and the placeholder
-// avatar.
+// marker effect of a beaten score, the race's win/lose banner and the picture
+// of a player who has none.
 
 namespace zk {
 

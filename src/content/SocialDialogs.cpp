@@ -25,25 +25,6 @@ using namespace UiKit;
 
 const std::string& En(const Texts& t) { return t[0]; }
 
-// A picture from a signed distance (negative inside), with smooth edges.
-PictureRef Draw(const char* name, int size, const std::function<float(float, float)>& distance,
-                const std::function<Color(float, float)>& shade) {
-  auto p = std::make_shared<Picture>();
-  p->name = name;
-  p->width = p->height = size;
-  p->rgba.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
-      const float cover = std::clamp(0.5f - distance(cx, cy), 0.f, 1.f);
-      if (cover <= 0) continue;
-      Color c = shade(cx, cy);
-      c.a *= cover;
-      p->SetPixel(x, y, c);
-    }
-  return p;
-}
-
 float Segment(float x, float y, float ax, float ay, float bx, float by, float halfWidth) {
   const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
   const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.f, 1.f);
@@ -55,8 +36,8 @@ PictureRef ShareIcon(int size) {
   const float s = static_cast<float>(size);
   const float r = s * 0.13f;
   const float ax = s * 0.72f, ay = s * 0.22f, bx = s * 0.26f, by = s * 0.5f, cx = s * 0.72f, cy = s * 0.78f;
-  return Draw(
-      "ShareIcon", size,
+  return Pictures::Draw(
+      "ShareIcon", size, size,
       [=](float x, float y) {
         const float dots = std::min(
             {std::hypot(x - ax, y - ay) - r, std::hypot(x - bx, y - by) - r, std::hypot(x - cx, y - cy) - r});
@@ -71,8 +52,8 @@ PictureRef ShareIcon(int size) {
 PictureRef StarIcon(int size) {
   const float s = static_cast<float>(size), c = s / 2;
   constexpr float kPi = 3.14159265f;
-  return Draw(
-      "StarIcon", size,
+  return Pictures::Draw(
+      "StarIcon", size, size,
       [=](float x, float y) {
         // Distance to a star: the radius it reaches at this angle, between inner and outer.
         const float dx = x - c, dy = c - y;

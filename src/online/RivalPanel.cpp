@@ -32,7 +32,7 @@ Task Download(std::string url) {
   if (failed)
     Log::Warn("rival avatar ", ForLog(url), ": ",
               request->HasError() ? request->Error() : std::string("no picture in the reply"),
-              "; the placeholder is shown");
+              "; the no-picture avatar is shown");
   RivalAvatar* waiter = Waiter();
   if (waiter && waiter->expectedUrl != url) co_return;  // the panel shows another rival now
   SetAvatar(failed ? nullptr : AvatarRegion(*picture));

@@ -45,7 +45,7 @@ std::string ForLog(std::string_view text);
 /// scaled game time) less than 0.2 s ago; returns whether it started. Meanwhile the slot
 /// is empty under its wait ring. A picture that arrives is cut to its lower-left
 /// 128 x 128 pixels and put into "Avatar" if the panel still waits for `url`; a failed
-/// download or a body that is no picture puts the placeholder, with one log line.
+/// download or a body that is no picture puts the no-picture avatar, with one log line.
 /// "Null" downloads nothing and leaves the picture as it is.
 bool LoadImage(Behaviour& owner, const std::string& url, double& lastStart);
 

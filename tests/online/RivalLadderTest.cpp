@@ -436,10 +436,10 @@ TEST_F(RivalInRun, AvatarDownloadsStartAtMostOncePer0_2SecondsAndAreCut) {
   Run(0.5f);
   EXPECT_EQ(server.Requests("/pic/b.png"), 2);
   EXPECT_EQ(server.Requests("/pic/c.png"), 0) << "within 0.2 s of b's start";
-  EXPECT_EQ(Avatar(), Modules::iconAvatarNull) << "the placeholder stays; b's late picture is not C's";
+  EXPECT_EQ(Avatar(), Modules::iconAvatarNull) << "the no-picture avatar stays; b's late picture is not C's";
 }
 
-TEST_F(RivalInRun, AnAvatarThatFailsLeavesThePlaceholderAndTheRunPlaying) {
+TEST_F(RivalInRun, AnAvatarThatFailsLeavesTheNoPictureAvatarAndTheRunPlaying) {
   server.SetFile("/pic/junk.png", "not a picture");
   for (const char* path : {"/pic/missing.png", "/pic/junk.png"}) {
     warnings.clear();
